@@ -1,0 +1,28 @@
+#pragma once
+// Profile (INI) files with the semantics the settings rely on: sections and
+// keys match without regard to case, blanks around values are dropped, and a
+// write updates one key and keeps the rest of the file as it was.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veltro::core {
+
+class ProfileFile {
+ public:
+  ProfileFile() = default;
+  static ProfileFile Parse(std::string_view content);
+
+  bool Has(std::string_view section, std::string_view key) const;
+  // The value of the key, or fallback when the section or key is missing.
+  std::string Get(std::string_view section, std::string_view key, std::string_view fallback = "") const;
+  // Updates the key in place, or appends it (and its section) when missing.
+  void Set(std::string_view section, std::string_view key, std::string_view value);
+
+  std::string Serialize() const;
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+}  // namespace veltro::core

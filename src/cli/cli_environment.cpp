@@ -1,0 +1,68 @@
+#include "cli/cli_environment.h"
+
+#include <cstdio>
+
+#include "platform/folders.h"
+
+namespace veltro::cli {
+
+namespace {
+constexpr std::size_t kMaxProfileSize = 1 << 20;
+
+std::string ReadText(const platform::QtFileStore& files, const std::string& path) {
+  const auto bytes = files.Read(path, kMaxProfileSize);
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+}  // namespace
+
+CliEnvironment::CliEnvironment() {
+  ws.programFolder = platform::ProgramFolder();
+  ws.rootFolder = platform::RootFolder();
+  ws.document.DocVersion.Set(core::kProgramVersion);
+  english = core::LanguageTexts::FromProfileText(
+      ReadText(files, ws.programFolder + "/language/" + core::LanguageFileName(core::LanguageId::English)));
+  versions = core::VersionTable::FromProfileText(ReadText(files, ws.rootFolder + "/Version.ini"));
+}
+
+std::string CliEnvironment::Message(int id) const {
+  std::string text = english.LangText(id);
+  return text.empty() ? "message " + std::to_string(id) : text;
+}
+
+std::string CliEnvironment::PromptText(const core::Prompt& prompt) const {
+  std::string text = prompt.text.empty() ? Message(prompt.textId) : prompt.text;
+  // One line on stderr: message boxes may break lines with CR LF.
+  for (char& c : text) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return text;
+}
+
+int FailWith(const CliEnvironment& env, int messageId, const std::string& detail) {
+  core::Prompt prompt;
+  prompt.textId = messageId;
+  std::string line = env.PromptText(prompt);
+  if (!detail.empty()) line += " (" + detail + ")";
+  return FailWithText(line);
+}
+
+int FailWithText(const std::string& text) {
+  std::fprintf(stderr, "%s\n", text.c_str());
+  return 1;
+}
+
+int UsageError(const std::string& problem, const std::string& usage) {
+  std::fprintf(stderr, "veltro-cli: %s\nUsage: veltro-cli %s\n", problem.c_str(), usage.c_str());
+  return 2;
+}
+
+core::Answer CliPrompter::Ask(const core::Prompt& prompt) {
+  if (prompt.buttons == core::Buttons::Ok) {
+    std::fprintf(stderr, "warning: %s\n", env_.PromptText(prompt).c_str());
+    return core::Answer::Ok;
+  }
+  if (answer_) return answer_(prompt);
+  return prompt.buttons == core::Buttons::YesNo ? core::Answer::No : core::Answer::Cancel;
+}
+
+}  // namespace veltro::cli

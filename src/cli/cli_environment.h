@@ -1,0 +1,51 @@
+#pragma once
+// What every veltro-cli command starts from: the working state with its
+// folders, the English message texts and the version table.
+#include <functional>
+#include <string>
+
+#include "core/common/prompter.h"
+#include "core/document/version_table.h"
+#include "core/document/workspace.h"
+#include "core/shell/lang_text.h"
+#include "platform/qt_file_store.h"
+
+namespace veltro::cli {
+
+struct CliEnvironment {
+  core::Workspace ws;
+  core::LanguageTexts english;
+  core::VersionTable versions;
+  platform::QtFileStore files;
+
+  CliEnvironment();
+
+  // The English text of a message number; "message N" when the file lacks it.
+  std::string Message(int id) const;
+  // The text of a prompt as the GUI would show it.
+  std::string PromptText(const core::Prompt& prompt) const;
+};
+
+// Prints the English text of a message (and the detail, when given) as one
+// line on stderr and returns exit status 1.
+int FailWith(const CliEnvironment& env, int messageId, const std::string& detail = "");
+// Prints a plain one-line error and returns exit status 1.
+int FailWithText(const std::string& text);
+// Prints the usage line of a command and returns exit status 2.
+int UsageError(const std::string& problem, const std::string& usage);
+
+// A prompter for the command line: a message with only an OK button is
+// printed to stderr as "warning: ..." (the run goes on); a question is
+// answered by `answer`, whose default answers No / Cancel.
+class CliPrompter : public core::Prompter {
+ public:
+  using Policy = std::function<core::Answer(const core::Prompt&)>;
+  CliPrompter(const CliEnvironment& env, Policy answer = {}) : env_(env), answer_(std::move(answer)) {}
+  core::Answer Ask(const core::Prompt& prompt) override;
+
+ private:
+  const CliEnvironment& env_;
+  Policy answer_;
+};
+
+}  // namespace veltro::cli

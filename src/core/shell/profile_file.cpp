@@ -1,0 +1,169 @@
+#include "core/shell/profile_file.h"
+
+#include <optional>
+
+#include "core/common/numeric_text.h"
+
+namespace veltro::core {
+
+namespace {
+
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return true;
+}
+
+// Lines are stored without their LF but with the CR of a CR LF end.
+std::string_view Body(std::string_view line) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  return line;
+}
+
+std::string LineEndOf(std::string_view line) {
+  return line.ends_with('\r') ? "\r" : "";
+}
+
+// The name of a "[name]" line, trimmed; nullopt for any other line.
+std::optional<std::string> SectionName(std::string_view line) {
+  const std::string t = TrimBlanks(Body(line));
+  if (t.size() < 2 || t.front() != '[') return std::nullopt;
+  const std::size_t close = t.find(']');
+  if (close == std::string::npos) return std::nullopt;
+  return TrimBlanks(std::string_view(t).substr(1, close - 1));
+}
+
+bool IsComment(std::string_view line) {
+  const std::string t = TrimBlanks(Body(line));
+  return !t.empty() && t.front() == ';';
+}
+
+// Key and value of a "key = value" line; the value keeps any further '='.
+struct KeyLine {
+  std::string key;
+  std::string value;
+};
+
+std::optional<KeyLine> ParseKeyLine(std::string_view line) {
+  if (IsComment(line) || SectionName(line)) return std::nullopt;
+  line = Body(line);
+  const std::size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return std::nullopt;
+  KeyLine result{TrimBlanks(line.substr(0, eq)), TrimBlanks(line.substr(eq + 1))};
+  if (result.key.empty()) return std::nullopt;
+  // Values are read into a NUL-terminated buffer: nothing after a NUL counts.
+  const std::size_t nul = result.value.find('\0');
+  if (nul != std::string::npos) result.value = TrimBlanks(std::string_view(result.value).substr(0, nul));
+  return result;
+}
+
+// A value or name written into one line must not break the file apart.
+std::string OneLine(std::string_view text) {
+  const std::size_t stop = text.find_first_of(std::string_view("\r\n\0", 3));
+  return TrimBlanks(text.substr(0, stop));
+}
+
+// New lines follow the file's first line: CR LF unless the file uses LF alone.
+std::string NewLineEndFor(const std::vector<std::string>& lines) {
+  return (lines.empty() || lines.front().ends_with('\r')) ? "\r" : "";
+}
+
+}  // namespace
+
+ProfileFile ProfileFile::Parse(std::string_view content) {
+  ProfileFile file;
+  if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
+  while (!content.empty()) {
+    const std::size_t lf = content.find('\n');
+    // A line keeps its CR (if any) so that a rewrite keeps the file's line ends.
+    file.lines_.emplace_back(content.substr(0, lf));
+    if (lf == std::string_view::npos) break;
+    content.remove_prefix(lf + 1);
+  }
+  return file;
+}
+
+bool ProfileFile::Has(std::string_view section, std::string_view key) const {
+  bool inSection = false;
+  for (const std::string& line : lines_) {
+    if (const auto name = SectionName(line)) {
+      inSection = SameName(*name, section);
+      continue;
+    }
+    if (!inSection) continue;
+    const auto kv = ParseKeyLine(line);
+    if (kv && SameName(kv->key, key)) return true;
+  }
+  return false;
+}
+
+std::string ProfileFile::Get(std::string_view section, std::string_view key, std::string_view fallback) const {
+  bool inSection = false;
+  for (const std::string& line : lines_) {
+    if (const auto name = SectionName(line)) {
+      inSection = SameName(*name, section);
+      continue;
+    }
+    if (!inSection) continue;
+    const auto kv = ParseKeyLine(line);
+    if (kv && SameName(kv->key, key)) return kv->value;
+  }
+  return std::string(fallback);
+}
+
+void ProfileFile::Set(std::string_view section, std::string_view key, std::string_view value) {
+  const std::string sectionName = OneLine(section);
+  std::string keyName = OneLine(key);
+  if (sectionName.empty() || keyName.empty()) return;
+  if (const std::size_t eq = keyName.find('='); eq != std::string::npos) return;  // would not read back
+  const std::string newValue = OneLine(value);
+  const auto NewLineEnd = [this] { return NewLineEndFor(lines_); };
+
+  bool inSection = false;
+  std::optional<std::size_t> insertAfter;  // last non-blank line of the first matching section
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (const auto name = SectionName(lines_[i])) {
+      inSection = SameName(*name, sectionName);
+      if (inSection && !insertAfter) insertAfter = i;
+      continue;
+    }
+    if (!inSection) continue;
+    if (const auto kv = ParseKeyLine(lines_[i]); kv && SameName(kv->key, keyName)) {
+      // Keep the spelling and indentation of the existing key, and its line end.
+      const std::size_t eq = lines_[i].find('=');
+      lines_[i] = lines_[i].substr(0, eq) + "=" + newValue + LineEndOf(lines_[i]);
+      return;
+    }
+  }
+
+  if (insertAfter) {
+    // Append to the first matching section, after its last non-blank line.
+    std::size_t pos = *insertAfter;
+    for (std::size_t i = *insertAfter + 1; i < lines_.size(); ++i) {
+      if (SectionName(lines_[i])) break;
+      if (!TrimBlanks(Body(lines_[i])).empty()) pos = i;
+    }
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(pos + 1), keyName + "=" + newValue + NewLineEnd());
+    return;
+  }
+
+  lines_.push_back("[" + sectionName + "]" + NewLineEnd());
+  lines_.push_back(keyName + "=" + newValue + NewLineEnd());
+}
+
+std::string ProfileFile::Serialize() const {
+  std::string out;
+  for (const std::string& line : lines_) {
+    out += line;
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace veltro::core

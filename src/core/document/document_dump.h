@@ -1,0 +1,20 @@
+#pragma once
+// The whole document as readable text or as one JSON object (veltro-cli show).
+// Both list the model and band, the version tag, ChannelCount, the used
+// channels sorted by channel number with every field, the FM slots, the test
+// frequencies and every settings field under its own name.
+#include <string>
+
+#include "core/document/workspace.h"
+
+namespace veltro::core {
+
+// Aligned, human-readable listing. Text bytes outside printable ASCII are
+// shown as \xNN, so the output is plain ASCII.
+std::string DocumentAsText(const Workspace& ws);
+
+// One JSON object whose keys are the field names. Text bytes above 127 are
+// escaped as \u00XX (their Latin-1 reading), so the output is valid UTF-8.
+std::string DocumentAsJson(const Workspace& ws);
+
+}  // namespace veltro::core

@@ -1,0 +1,42 @@
+#pragma once
+// The serial line as the session sees it. The platform implements it over a
+// real port (9600 8N1, no flow control, raw); tests use a fake that records
+// every frame. Received bytes travel the other way: the owner hands them to
+// Session::OnBytesArrived.
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace veltro::core {
+
+struct OpenResult {
+  bool ok = false;
+  // Why the port could not be opened ("device busy", "permission denied ...");
+  // shown after message 9003. Empty when ok or when nothing more is known.
+  std::string cause;
+};
+
+class Transport {
+ public:
+  virtual ~Transport() = default;
+
+  // Closes the port if it is open, applies the fixed line settings and opens
+  // the configured port (or device) again.
+  virtual OpenResult Open() = 0;
+  // Closes the port if it is open; harmless when it is closed.
+  virtual void Close() = 0;
+  virtual bool IsOpen() const = 0;
+
+  // Drops every byte waiting in the output buffer, then in the input buffer.
+  virtual void DiscardBuffers() = 0;
+
+  // The number of received bytes worth a notification. Transports may honour
+  // it (deliver nothing until that many bytes wait) or deliver bytes as they
+  // come: the session assembles replies against the same count itself.
+  virtual void SetReceiveThreshold(int bytes) = 0;
+
+  // Writes one frame as one block.
+  virtual void Write(std::span<const std::uint8_t> bytes) = 0;
+};
+
+}  // namespace veltro::core

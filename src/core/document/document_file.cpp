@@ -1,0 +1,413 @@
+#include "core/document/document_file.h"
+
+#include <algorithm>
+#include <concepts>
+#include <type_traits>
+
+#include "core/document/catalogue.h"
+#include "core/document/id_code_limit.h"
+
+namespace veltro::core {
+
+namespace {
+
+// Bytes read at most when opening: enough for any other version's document,
+// whose tag decides what happens before its size is looked at.
+constexpr std::size_t kOpenReadLimit = 1 << 20;
+
+// The field order of every record, written once and used to write, read and
+// compare. C is the record type, const or not.
+template <class C, class Record>
+concept RecordOf = std::same_as<std::remove_const_t<C>, Record>;
+
+template <class V, RecordOf<ChannelRecord> C>
+void VisitFields(V& v, C& c) {
+  v(c.ChannelNo);
+  v(c.IsEmpty);
+  v(c.RxFreq);
+  v(c.ShiftDir);
+  v(c.ShiftFreq);
+  v(c.RxTone);
+  v(c.TxTone);
+  v(c.RxStep625);
+  v(c.ShiftStep625);
+  v(c.Scramble);
+  v(c.BusyLock);
+  v(c.RevTalkMode);
+  v(c.TxInhibit);
+  v(c.TalkAround);
+  v(c.ChReserved1);
+  v(c.PttId);
+  v(c.Whisper);
+  v(c.Spacing);
+  v(c.OptSignal);
+  v(c.Compander);
+  v(c.Reverse);
+  v(c.TxPower);
+  v(c.AutoDialMem);
+  v(c.ScanSkip);
+  v(c.ChName);
+  v(c.IdCode);
+  v(c.IdCodeMaxLen);
+  v(c.SignalRelation);
+}
+
+template <class V, RecordOf<FmChannelRecord> C>
+void VisitFields(V& v, C& c) {
+  v(c.IsEmpty);
+  v(c.Freq);
+}
+
+template <class V, RecordOf<TestFreqRecord> C>
+void VisitFields(V& v, C& c) {
+  v(c.TestRxFreq);
+  v(c.TestTxFreq);
+}
+
+template <class V, RecordOf<ModelRecord> C>
+void VisitFields(V& v, C& c) {
+  v(c.ModelName);
+  v(c.BandIndex);
+}
+
+template <class V, RecordOf<OptFeatRecord> C>
+void VisitFields(V& v, C& c) {
+  v(c.FreqStep);
+  v(c.SquelchLevel);
+  v(c.PriorityCh);
+  v(c.ChDisplayMode);
+  v(c.ScreenColor);
+  v(c.Backlight);
+  v(c.BatterySave);
+  v(c.CtcssTailMode);
+  v(c.VoicePrompt);
+  v(c.KeyBeep);
+  v(c.BeepVolume);
+  v(c.SpareFlag);
+  v(c.VoxTone);
+  v(c.PowerOnDisplay);
+  v(c.WiredClone);
+  v(c.FactoryTestMode);
+  v(c.WhisperFunction);
+  v(c.NoSigTailElim);
+  v(c.RadioWorkMode);
+  v(c.FmWorkMode);
+  v(c.ScanMode);
+  v(c.FmRadio);
+  v(c.ReverseFreq);
+  v(c.CurrentCh);
+  v(c.FmCurrentCh);
+  v(c.Tot);
+  v(c.ScanPause);
+  v(c.TotPreAlert);
+  v(c.TotRekey);
+  v(c.TotReset);
+  v(c.Vox);
+  v(c.VoxLevel);
+  v(c.VoxDelay);
+  v(c.NoInitOp);
+  v(c.PowerOnText);
+  v(c.ChLock);
+  v(c.Alarm);
+  v(c.DirectCh1);
+  v(c.DirectCh2);
+}
+
+template <class V, RecordOf<DtmfCode> C>
+void VisitFields(V& v, C& c) {
+  v(c.CodeLen);
+  v(c.Digits);
+}
+
+template <class V, RecordOf<DtmfSet> C>
+void VisitFields(V& v, C& c) {
+  v(c.DtmfRate);
+  v(c.FirstDigitTime);
+  v(c.FirstDigitDelay);
+  v(c.StarHashTime);
+  v(c.DKey);
+  v(c.SideTone);
+  v(c.DtmfSignalling);
+  v(c.CallAlert);
+  v(c.AutoAnswer);
+  v(c.MiddleCode);
+  v(c.GroupCode);
+  v(c.AutoResetTime);
+  VisitFields(v, c.BotCode);
+  VisitFields(v, c.EotCode);
+  VisitFields(v, c.StunCode);
+  VisitFields(v, c.KillCode);
+  for (auto& code : c.AutoDial) VisitFields(v, code);
+}
+
+template <class V, RecordOf<MessageRecord> C>
+void VisitFields(V& v, C& c) {
+  for (auto& line : c.MsgLine) v(line);
+}
+
+template <class V, RecordOf<KeySet> C>
+void VisitFields(V& v, C& c) {
+  v(c.LongPressTime);
+  v(c.Pf1Long);
+  v(c.Pf1Short);
+  v(c.Pf2Long);
+  v(c.Pf2Short);
+  v(c.Key3Long);
+  v(c.Key4Long);
+  v(c.Key5Long);
+  v(c.Key6Long);
+  v(c.Key3Short);
+  v(c.Key4Short);
+  v(c.Key5Short);
+  v(c.Key6Short);
+}
+
+template <class V, RecordOf<AlertSet> C>
+void VisitFields(V& v, C& c) {
+  v(c.AlarmType);
+  v(c.AlarmIdType);
+  v(c.AlarmIdMemory);
+  v(c.AlarmTime);
+  v(c.AlarmTxTime);
+  v(c.AlarmRxTime);
+  v(c.AlarmChSel);
+  v(c.AlarmCh);
+  v(c.AlarmCycles);
+}
+
+template <class V, RecordOf<ScanSet> C>
+void VisitFields(V& v, C& c) {
+  v(c.ScanWorkMode);
+  v(c.PriorityMode);
+  v(c.RevertCh);
+  v(c.ScanBackTimeA);
+  v(c.ScanBackTimeB);
+  v(c.RxResumeDelay);
+  v(c.TxResumeDelay);
+  v(c.ScanEnterTone);
+  v(c.ScanExitTone);
+  v(c.PriorityCh1);
+  v(c.PriorityCh2);
+  v(c.ScanWaitTime);
+}
+
+template <class V, RecordOf<RadioDocument> C>
+void VisitFields(V& v, C& c) {
+  v(c.DocVersion);
+  v(c.ChannelCount);
+  for (auto& channel : c.Channels) VisitFields(v, channel);
+  for (auto& slot : c.FmChannels) VisitFields(v, slot);
+  for (auto& entry : c.TestFreqs) VisitFields(v, entry);
+  VisitFields(v, c.ModelInfo);
+  VisitFields(v, c.RadioSettings.OptFeat);
+  VisitFields(v, c.RadioSettings.Dtmf);
+  VisitFields(v, c.RadioSettings.PowerOnMsg);
+  VisitFields(v, c.RadioSettings.Keys);
+  VisitFields(v, c.RadioSettings.Alert);
+  VisitFields(v, c.RadioSettings.Scan);
+}
+
+class ByteWriter {
+ public:
+  explicit ByteWriter(Bytes& out) : out_(out) {}
+  void operator()(const Int16& value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    out_.push_back(static_cast<std::uint8_t>(bits & 0xFF));
+    out_.push_back(static_cast<std::uint8_t>(bits >> 8));
+  }
+  void operator()(const Byte& value) { out_.push_back(value); }
+  template <std::size_t N>
+  void operator()(const TextField<N>& text) {
+    for (const char c : text.bytes) out_.push_back(static_cast<std::uint8_t>(c));
+  }
+
+ private:
+  Bytes& out_;
+};
+
+// Reads from a buffer already known to hold one whole record.
+class ByteReader {
+ public:
+  explicit ByteReader(const Bytes& in) : in_(in) {}
+  void operator()(Int16& value) {
+    value = static_cast<Int16>(static_cast<std::uint16_t>(in_[pos_] | (in_[pos_ + 1] << 8)));
+    pos_ += 2;
+  }
+  void operator()(Byte& value) { value = in_[pos_++]; }
+  template <std::size_t N>
+  void operator()(TextField<N>& text) {
+    for (char& c : text.bytes) c = static_cast<char>(in_[pos_++]);
+  }
+
+ private:
+  const Bytes& in_;
+  std::size_t pos_ = 0;
+};
+
+// Brings every text field to the form a text box stores (value, spaces), so
+// two records compare equal exactly when their CutText values do.
+struct TextCanonicalizer {
+  void operator()(Int16&) {}
+  void operator()(Byte&) {}
+  template <std::size_t N>
+  void operator()(TextField<N>& text) {
+    text.Set(text.Cut());
+  }
+};
+
+template <class Record>
+bool SameValues(Record a, Record b) {
+  TextCanonicalizer canonical;
+  VisitFields(canonical, a);
+  VisitFields(canonical, b);
+  return a == b;
+}
+
+template <class Record, std::size_t N>
+bool SameValues(const std::array<Record, N>& a, const std::array<Record, N>& b) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!SameValues(a[i], b[i])) return false;
+  }
+  return true;
+}
+
+int UsedChannels(const RadioDocument& document) {
+  return std::clamp<int>(document.ChannelCount, 0, kChannelCapacity);
+}
+
+const ChannelRecord* FindChannel(const RadioDocument& document, int channelNo) {
+  for (int position = 1; position <= UsedChannels(document); ++position) {
+    if (document.Channel(position).ChannelNo == channelNo) return &document.Channel(position);
+  }
+  return nullptr;
+}
+
+bool SameChannels(const RadioDocument& work, const RadioDocument& saved) {
+  if (work.ChannelCount != saved.ChannelCount) return false;
+  for (int position = 1; position <= UsedChannels(saved); ++position) {
+    const ChannelRecord& savedRecord = saved.Channel(position);
+    const ChannelRecord* workRecord = FindChannel(work, savedRecord.ChannelNo);
+    if (workRecord == nullptr || !SameValues(*workRecord, savedRecord)) return false;
+  }
+  return true;
+}
+
+std::string SizeText(std::size_t size) {
+  return std::to_string(size) + " bytes";
+}
+
+}  // namespace
+
+Bytes SerializeDocument(const RadioDocument& document) {
+  Bytes bytes;
+  bytes.reserve(kDocumentFileSize);
+  ByteWriter writer(bytes);
+  VisitFields(writer, document);
+  return bytes;
+}
+
+Result<RadioDocument> ParseDocument(const Bytes& bytes) {
+  if (bytes.size() != kDocumentFileSize) {
+    return Fail(ErrorCode::FileError,
+                "not a document file of " + SizeText(kDocumentFileSize) + " (" + SizeText(bytes.size()) + ")");
+  }
+  RadioDocument document;
+  ByteReader reader(bytes);
+  VisitFields(reader, document);
+  // Every reader trusts records 1..ChannelCount and places a channel by its
+  // number; a record outside those bounds would be read or written out of range.
+  if (document.ChannelCount < 0 || document.ChannelCount > kChannelCapacity) {
+    return Fail(ErrorCode::FileError, "damaged channel table (channel count out of range)");
+  }
+  for (int position = 1; position <= document.ChannelCount; ++position) {
+    const Int16 number = document.Channel(position).ChannelNo;
+    if (number < 1 || number > kChannelCapacity) {
+      return Fail(ErrorCode::FileError, "damaged channel table (channel number out of range)");
+    }
+  }
+  return document;
+}
+
+void CommitToSaved(Workspace& ws) {
+  CurrentToModel(ws);
+  ws.SavedDocument = ws.document;
+}
+
+bool RestoreFromSaved(Workspace& ws) {
+  ws.document = ws.SavedDocument;
+  ModelToCurrent(ws);
+  return ApplyIdCodeLimit(ws.document);
+}
+
+bool IsModified(const Workspace& ws) {
+  const RadioDocument& work = ws.document;
+  const RadioDocument& saved = ws.SavedDocument;
+  const SettingsRecord& a = work.RadioSettings;
+  const SettingsRecord& b = saved.RadioSettings;
+  const bool same = SameChannels(work, saved) && SameValues(work.ModelInfo, saved.ModelInfo) &&
+                    SameValues(a.PowerOnMsg, b.PowerOnMsg) && SameValues(work.FmChannels, saved.FmChannels) &&
+                    SameValues(a.OptFeat, b.OptFeat) && SameValues(work.TestFreqs, saved.TestFreqs) &&
+                    SameValues(a.Dtmf, b.Dtmf) && SameValues(a.Keys, b.Keys) && SameValues(a.Scan, b.Scan) &&
+                    SameValues(a.Alert, b.Alert);
+  return !same;
+}
+
+Result<void> SaveDocumentFile(Workspace& ws, FileStore& files) {
+  // Staged on a copy: a failed write must leave both the working document
+  // and the saved buffer as they were, so the changes still count as unsaved.
+  Workspace staged = ws;
+  staged.document.DocVersion.Set(kProgramVersion);
+  CommitToSaved(staged);
+  const auto written = files.WriteAtomic(ws.CurFilePath, SerializeDocument(staged.SavedDocument));
+  if (!written) return Fail(ErrorCode::FileError, written.error().context);
+  ws.document = staged.document;
+  ws.SavedDocument = staged.SavedDocument;
+  ws.IsUntitled = false;
+  return {};
+}
+
+Result<OpenOutcome> OpenDocumentAt(Workspace& ws, const DocumentIo& io, const std::string& path,
+                                   const std::function<void(RadioDocument&)>& adjust) {
+  const auto bytes = io.files.Read(path, kOpenReadLimit);
+  if (!bytes) return Fail(ErrorCode::FileError, bytes.error().context);
+
+  const std::string tag(bytes->begin(),
+                        bytes->begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(4, bytes->size())));
+  if (!IsVersionTag(tag)) return Fail(ErrorCode::NotADocument, path + ": no version tag at the start of the file");
+
+  if (!io.versions.VersionHandled(kProgramVersion, tag)) {
+    Prompt question;
+    question.textId = 9062;
+    question.text = VersionQuestion(io.texts, kProgramVersion, tag, VersionKind::Document);
+    question.buttons = Buttons::YesNo;
+    question.icon = Icon::Question;
+    if (io.prompter.Ask(question) != Answer::Yes) return OpenOutcome::NotHandledDeclined;
+    StartHandler(io.versions, tag, ws.rootFolder, io.executableName, io.starter, io.prompter);
+    return OpenOutcome::HandedOver;
+  }
+
+  auto document = ParseDocument(*bytes);
+  if (!document) return Fail(ErrorCode::FileError, path + ": " + document.error().context);
+  document->DocVersion.Set(kProgramVersion);
+  if (adjust) adjust(*document);
+  ws.SavedDocument = *document;
+  RestoreFromSaved(ws);
+  return OpenOutcome::Opened;
+}
+
+Result<OpenOutcome> OpenDocumentFile(Workspace& ws, const DocumentIo& io) {
+  auto outcome = OpenDocumentAt(ws, io, ws.CurFilePath);
+  if (outcome && *outcome == OpenOutcome::Opened) ws.IsUntitled = false;
+  return outcome;
+}
+
+Result<void> ReadDocumentRecord(Workspace& ws, const FileStore& files, const std::string& path) {
+  const auto bytes = files.Read(path, kDocumentFileSize);
+  if (!bytes) return Fail(ErrorCode::FileError, bytes.error().context);
+  auto document = ParseDocument(*bytes);
+  if (!document) return Fail(ErrorCode::FileError, path + ": " + document.error().context);
+  ws.SavedDocument = *document;
+  return {};
+}
+
+}  // namespace veltro::core

@@ -13,7 +13,9 @@ namespace veltro::core {
 inline constexpr int kFirstChannel = 1;
 inline constexpr int kLastChannel = 128;
 
-inline bool IsChannelNumber(int ch) { return ch >= kFirstChannel && ch <= kLastChannel; }
+inline bool IsChannelNumber(int ch) {
+  return ch >= kFirstChannel && ch <= kLastChannel;
+}
 
 // Table position (1-based) of the first record whose ChannelNo is ch, or 0.
 int FindChannelPosition(const RadioDocument& doc, int ch);
@@ -26,8 +28,7 @@ const ChannelRecord* FindChannel(const RadioDocument& doc, int ch);
 // then refreshes the channel references of the optional features. Returns
 // the new record, or nullptr (and changes nothing) when ch is not 1..128,
 // already has a record, or the table is full.
-ChannelRecord* NewChannelRecord(Workspace& ws, int ch, std::string_view rxText,
-                                ChannelViews& views = NoChannelViews());
+ChannelRecord* NewChannelRecord(Workspace& ws, int ch, std::string_view rxText, ChannelViews& views = NoChannelViews());
 
 // Removes table position i (1..ChannelCount; anything else is ignored); with
 // refresh, the channel references of the optional features follow.

@@ -39,6 +39,11 @@ struct Workspace {
   RadioCaps radioCaps{};
   Preferences preferences;
 
+  // The one-record channel clipboard: lives for the whole run, survives new
+  // and opened documents; ClipFull is set by Copy and Cut.
+  ChannelRecord ChannelClip;
+  bool ClipFull = false;
+
   std::string CurFilePath = "new.dat";
   bool IsUntitled = true;
   bool KeepTemplateChannels = false;

@@ -90,39 +90,48 @@ class Session {
   int blockAddress() const { return blockAddress_; }
 
  private:
+  // The frame last sent, which a time-out or a repeat request sends again.
   enum class Sent { None, Handshake, Identification, ReadBlock, WriteBlock, ReadTestData, WriteTestData, End };
 
+  void Prepare(LinkOperation operation);
+  bool OpenPort();
+  void StartTransfer();
+
   // Frames.
-  void SendFrame(Sent kind, const std::vector<std::uint8_t>& frame, int replyLength);
+  void SendFrame(Sent kind, std::vector<std::uint8_t> frame, int replyLength);
   void SendHandshake();
   void SendIdentificationRequest();
   void SendReadRequest(int address);
   void SendWriteFrame();
   void SendTestDataRequest();
   void SendTestDataWrite();
-  void SendEnd();
-  void ResendCurrentBlock();
+  void SendEndFrame();
+  void ReadNextBlock();
+  void WriteNextBlock();
+  void SendCurrentBlockAgain();
+  void UpdateProgress();
 
   // Replies.
   void HandleReply(const std::vector<std::uint8_t>& reply);
   void Advance();
-  void ReadNextBlock();
-  void WriteNextBlock();
-  void UpdateProgress();
   void OnIdentification(const std::vector<std::uint8_t>& reply);
   void CheckPassword(const std::string& radioPassword);
-  bool CompatibilityCheck();
+  bool PassesCompatibility();
 
   // Time-outs and prompts.
+  void RetryBlockOrGiveUp();
   void FailurePromptA();
   void FailurePromptB();
-  Answer Ask(const Prompt& prompt, bool& sessionGone);
-  Prompt MessagePrompt(int id, Buttons buttons, Icon icon) const;
+  // Asks with the reply timer stopped and received bytes ignored. `gone` is
+  // set when the session ended while the question was open (Cancel()).
+  Answer Ask(const Prompt& prompt, bool& gone);
+  void ShowAndEnd(int messageId, Icon icon);
 
   // Ending.
   void EndWithFailure(int messageId, std::string text = {});
-  void Finish(bool success, int messageId, std::string text);
-  void Reset();
+  void Finish(bool success, int messageId, std::string text = {});
+
+  bool IsReadOrWrite() const { return operation_ == LinkOperation::Read || operation_ == LinkOperation::Write; }
 
   Workspace& ws_;
   LinkMemory& memory_;
@@ -134,6 +143,7 @@ class Session {
   unsigned generation_ = 0;  // changes whenever a session starts or ends
   bool awaitingReply_ = false;
   bool prompting_ = false;
+  bool progressShown_ = false;
 
   int blockAddress_ = 0;
   int endAddress_ = 0;
@@ -143,12 +153,14 @@ class Session {
   int testDataTriesLeft_ = 0;
   std::vector<int> blockTriesLeft_;
   int lastPercent_ = 0;
+  // The calibration block as read; it reaches *testData_ only when the read succeeds.
+  TestDataBlock readTestData_{};
 
   Sent sent_ = Sent::None;
   std::vector<std::uint8_t> lastFrame_;
   int echoOffset_ = 0;
   int expectedReplyLength_ = 0;
-  bool gatherByteByByte_ = false;
+  bool gatherWhole_ = false;  // identification: keep every byte, so an overlong reply fails
   std::vector<std::uint8_t> receiveBuffer_;
 };
 

@@ -1,5 +1,7 @@
 #include "cli/cli_environment.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <cstdio>
 
 #include "platform/folders.h"
@@ -22,6 +24,11 @@ CliEnvironment::CliEnvironment() {
   english = core::LanguageTexts::FromProfileText(
       ReadText(files, ws.programFolder + "/language/" + core::LanguageFileName(core::LanguageId::English)));
   versions = core::VersionTable::FromProfileText(ReadText(files, ws.rootFolder + "/Version.ini"));
+}
+
+core::DocumentIo CliEnvironment::DocumentIo(core::Prompter& prompter) {
+  const std::string executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+  return core::DocumentIo{files, prompter, english, versions, starter, executable};
 }
 
 std::string CliEnvironment::Message(int id) const {
@@ -54,6 +61,28 @@ int FailWithText(const std::string& text) {
 int UsageError(const std::string& problem, const std::string& usage) {
   std::fprintf(stderr, "veltro-cli: %s\nUsage: veltro-cli %s\n", problem.c_str(), usage.c_str());
   return 2;
+}
+
+int OpenDocumentOrFail(CliEnvironment& env, const std::string& path) {
+  // The command line never hands over to another version: the question is
+  // answered No and its text becomes the failure line.
+  std::string question;
+  CliPrompter prompter(env, [&](const core::Prompt& prompt) {
+    question = env.PromptText(prompt);
+    return core::Answer::No;
+  });
+  env.ws.CurFilePath = path;
+  const auto opened = core::OpenDocumentFile(env.ws, env.DocumentIo(prompter));
+  if (!opened) return FailWith(env, core::DocumentErrorMessage(opened.error()), opened.error().context);
+  if (*opened != core::OpenOutcome::Opened) return FailWithText(question + " (" + path + ")");
+  return 0;
+}
+
+int SaveDocumentOrFail(CliEnvironment& env, const std::string& path) {
+  env.ws.CurFilePath = path;
+  const auto saved = core::SaveDocumentFile(env.ws, env.files);
+  if (!saved) return FailWith(env, core::DocumentErrorMessage(saved.error()), saved.error().context);
+  return 0;
 }
 
 core::Answer CliPrompter::Ask(const core::Prompt& prompt) {

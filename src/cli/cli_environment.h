@@ -5,10 +5,12 @@
 #include <string>
 
 #include "core/common/prompter.h"
+#include "core/document/document_file.h"
 #include "core/document/version_table.h"
 #include "core/document/workspace.h"
 #include "core/shell/lang_text.h"
 #include "platform/qt_file_store.h"
+#include "platform/qt_process_starter.h"
 
 namespace veltro::cli {
 
@@ -17,8 +19,12 @@ struct CliEnvironment {
   core::LanguageTexts english;
   core::VersionTable versions;
   platform::QtFileStore files;
+  platform::QtProcessStarter starter;
 
   CliEnvironment();
+
+  // What opening a document needs, asking through prompter.
+  core::DocumentIo DocumentIo(core::Prompter& prompter);
 
   // The English text of a message number; "message N" when the file lacks it.
   std::string Message(int id) const;
@@ -33,6 +39,12 @@ int FailWith(const CliEnvironment& env, int messageId, const std::string& detail
 int FailWithText(const std::string& text);
 // Prints the usage line of a command and returns exit status 2.
 int UsageError(const std::string& problem, const std::string& usage);
+
+// Opens a document file into env.ws (another version's file is not switched
+// to). Returns 0, or 1 after printing why (9002, 9065 or the version question).
+int OpenDocumentOrFail(CliEnvironment& env, const std::string& path);
+// Saves env.ws.document to path atomically. Returns 0, or 1 after printing 9002.
+int SaveDocumentOrFail(CliEnvironment& env, const std::string& path);
 
 // A prompter for the command line: a message with only an OK button is
 // printed to stderr as "warning: ..." (the run goes on); a question is

@@ -1,12 +1,35 @@
-#include <cstdio>
+#include <string>
 
+#include "cli/cli_args.h"
+#include "cli/cli_environment.h"
 #include "cli/commands.h"
+#include "core/document/image_codec.h"
 
 namespace veltro::cli {
 
-int RunEncode(const Words&) {
-  std::fputs("veltro-cli encode: not built yet\n", stderr);
-  return 1;
+namespace {
+constexpr const char* kUsage = "encode DOC.dat -o IMAGE.bin";
+}  // namespace
+
+int RunEncode(const Words& words) {
+  std::string error;
+  const auto args = Args::Parse(words, {"-o"}, {}, error);
+  if (!args) return UsageError(error, kUsage);
+  if (args->positional().size() != 1) return UsageError("exactly one document file is expected", kUsage);
+  const auto out = args->Value("-o");
+  if (!out) return UsageError("the output file (-o IMAGE.bin) is missing", kUsage);
+
+  CliEnvironment env;
+  const std::string& docPath = args->positional().front();
+  if (const int status = OpenDocumentOrFail(env, docPath)) return status;
+
+  core::ClearImage(env.ws);
+  const auto encoded = core::EncodeImage(env.ws);
+  if (!encoded) return FailWithText(docPath + ": cannot build the radio image: " + encoded.error().context);
+
+  const auto written = env.files.WriteAtomic(*out, core::Bytes(env.ws.image.begin(), env.ws.image.end()));
+  if (!written) return FailWith(env, 9002, written.error().context);
+  return 0;
 }
 
 }  // namespace veltro::cli

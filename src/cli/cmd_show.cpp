@@ -1,12 +1,29 @@
 #include <cstdio>
+#include <string>
 
+#include "cli/cli_args.h"
+#include "cli/cli_environment.h"
 #include "cli/commands.h"
+#include "core/document/document_dump.h"
 
 namespace veltro::cli {
 
-int RunShow(const Words&) {
-  std::fputs("veltro-cli show: not built yet\n", stderr);
-  return 1;
+namespace {
+constexpr const char* kUsage = "show DOC.dat [--json]";
+}  // namespace
+
+int RunShow(const Words& words) {
+  std::string error;
+  const auto args = Args::Parse(words, {}, {"--json"}, error);
+  if (!args) return UsageError(error, kUsage);
+  if (args->positional().size() != 1) return UsageError("exactly one document file is expected", kUsage);
+
+  CliEnvironment env;
+  if (const int status = OpenDocumentOrFail(env, args->positional().front())) return status;
+  const std::string text = args->Flag("--json") ? core::DocumentAsJson(env.ws) : core::DocumentAsText(env.ws);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (!text.empty() && text.back() != '\n') std::fputc('\n', stdout);
+  return 0;
 }
 
 }  // namespace veltro::cli

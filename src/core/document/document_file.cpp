@@ -401,6 +401,10 @@ Result<OpenOutcome> OpenDocumentFile(Workspace& ws, const DocumentIo& io) {
   return outcome;
 }
 
+int DocumentErrorMessage(const Error& error) {
+  return error.code == ErrorCode::NotADocument ? 9065 : 9002;
+}
+
 Result<void> ReadDocumentRecord(Workspace& ws, const FileStore& files, const std::string& path) {
   const auto bytes = files.Read(path, kDocumentFileSize);
   if (!bytes) return Fail(ErrorCode::FileError, bytes.error().context);

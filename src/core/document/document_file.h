@@ -69,6 +69,10 @@ Result<OpenOutcome> OpenDocumentFile(Workspace& ws, const DocumentIo& io);
 Result<OpenOutcome> OpenDocumentAt(Workspace& ws, const DocumentIo& io, const std::string& path,
                                    const std::function<void(RadioDocument&)>& adjust = {});
 
+// The message that reports an open or save error: 9065 for a file that is not
+// a document, 9002 for every other file error.
+int DocumentErrorMessage(const Error& error);
+
 // Reads a file into the saved buffer without the version check (templates).
 // On an error the saved buffer is unchanged.
 Result<void> ReadDocumentRecord(Workspace& ws, const FileStore& files, const std::string& path);

@@ -3,16 +3,7 @@
 namespace veltro::core {
 
 void ApplyConfirmReply(Preferences& preferences, ConfirmMode mode, const ConfirmReply& reply, PreferencesSink& sink) {
-  if (reply.result == ConfirmResult::Closed) return;
-  const bool yes = reply.result == ConfirmResult::Yes;
-  if (mode == ConfirmMode::Paste) {
-    preferences.PasteInsert = yes;
-    preferences.PasteNoPrompt = reply.dontAskAgain;
-  } else {
-    preferences.DeleteShift = yes;
-    preferences.DeleteNoPrompt = reply.dontAskAgain;
-  }
-  sink.SavePreferences(preferences);
+  if (ApplyConfirmAnswer(preferences, mode, reply.result, reply.dontAskAgain)) sink.SavePreferences(preferences);
 }
 
 }  // namespace veltro::core

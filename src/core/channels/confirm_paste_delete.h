@@ -2,11 +2,9 @@
 // The paste / delete question (FrmMsgConfirm) and what its answer does to
 // the user preferences. The app shows the dialog; the rule lives here.
 #include "core/document/workspace.h"
+#include "core/shell/user_preferences_store.h"
 
 namespace veltro::core {
-
-enum class ConfirmMode { Paste = 1, Delete = 2 };
-enum class ConfirmResult { Closed = 0, Yes = 1, No = 2 };
 
 struct ConfirmReply {
   ConfirmResult result = ConfirmResult::Closed;

@@ -1,12 +1,101 @@
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "cli/cli_args.h"
+#include "cli/cli_environment.h"
 #include "cli/commands.h"
+#include "cli/radio_session.h"
+#include "core/document/catalogue.h"
 
 namespace veltro::cli {
 
-int RunInfo(const Words&) {
-  std::fputs("veltro-cli info: not built yet\n", stderr);
-  return 1;
+namespace {
+
+constexpr const char* kUsage = "info --port DEV [--json] [--trace FILE]";
+
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+// Radio texts are single bytes; bytes above 127 are shown as the code points
+// of the same value so the output stays valid UTF-8.
+std::string JsonString(const std::string& text) {
+  static const char* hex = "0123456789abcdef";
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || byte >= 0x7F) {
+      out += "\\u00";
+      out += hex[byte >> 4];
+      out += hex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string Printable(const std::string& text) {
+  std::string out;
+  for (const char c : text) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+  return out;
+}
+
+Fields Describe(const core::Workspace& ws, const core::LinkMemory& memory) {
+  const core::RadioInfoRecord& info = ws.RadioInfo;
+  const core::RadioIdentity& id = memory.identity;
+  Fields fields = {
+      {"model", core::ModelDisplayName(id.RadioModelId)},
+      {"modelId", id.RadioModelId},
+      {"band", core::BandText(id.RadioBandCode)},
+      {"bandCode", std::to_string(id.RadioBandCode)},
+      {"version", id.RadioVersion},
+      {"featureByte", std::to_string(id.RadioFeatureByte)},
+      {"salesArea", info.InfoStr3},
+      {"serialNumber", info.InfoText2.Cut()},
+      {"factoryDate", info.InfoText3.Cut()},
+      {"repairDate", info.InfoText4.Cut()},
+      {"repairReason", info.InfoText96.Cut()},
+      {"productionBatch", info.InfoText8.Cut()},
+      {"customerCode", info.InfoText4c.Cut()},
+  };
+  const char* dealer[] = {"dealerCode", "stockInTime", "saleTime", "handledBy"};
+  for (int i = 0; i < 4; ++i) fields.emplace_back(dealer[i], info.DealerText[static_cast<std::size_t>(i)].Cut());
+  return fields;
+}
+
+}  // namespace
+
+int RunInfo(const Words& words) {
+  std::string error;
+  const auto args = Args::Parse(words, {"--port", "--trace"}, {"--json"}, error);
+  if (!args) return UsageError(error, kUsage);
+  if (!args->positional().empty()) return UsageError("unexpected argument " + args->positional().front(), kUsage);
+  RadioOptions radio;
+  if (const std::string problem = ReadRadioOptions(*args, radio); !problem.empty()) return UsageError(problem, kUsage);
+
+  CliEnvironment env;
+  core::LinkMemory memory;
+  if (!RunRadioSession(env, memory, radio, core::LinkOperation::ReadInfo)) return 1;
+
+  const Fields fields = Describe(env.ws, memory);
+  if (args->Flag("--json")) {
+    std::string json = "{";
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i) json += ",";
+      json += "\n  " + JsonString(fields[i].first) + ": ";
+      const bool number = fields[i].first == "bandCode" || fields[i].first == "featureByte";
+      json += number ? fields[i].second : JsonString(fields[i].second);
+    }
+    json += "\n}\n";
+    std::fputs(json.c_str(), stdout);
+  } else {
+    for (const auto& [name, value] : fields) std::printf("%-16s %s\n", (name + ":").c_str(), Printable(value).c_str());
+  }
+  return 0;
 }
 
 }  // namespace veltro::cli

@@ -1,12 +1,53 @@
-#include <cstdio>
+#include <string>
 
+#include "cli/cli_args.h"
+#include "cli/cli_environment.h"
 #include "cli/commands.h"
+#include "cli/radio_session.h"
+#include "core/document/new_document.h"
+#include "core/link/read_result.h"
+#include "platform/system_date.h"
 
 namespace veltro::cli {
 
-int RunRead(const Words&) {
-  std::fputs("veltro-cli read: not built yet\n", stderr);
-  return 1;
+namespace {
+constexpr const char* kUsage =
+    "read --port DEV -o OUT.dat [--image IMG] [--password PW] [--base DOC.dat] [--yes] [--trace FILE]";
+}  // namespace
+
+int RunRead(const Words& words) {
+  std::string error;
+  const auto args =
+      Args::Parse(words, {"--port", "-o", "--image", "--password", "--base", "--trace"}, {"--yes"}, error);
+  if (!args) return UsageError(error, kUsage);
+  if (!args->positional().empty()) return UsageError("unexpected argument " + args->positional().front(), kUsage);
+  RadioOptions radio;
+  if (const std::string problem = ReadRadioOptions(*args, radio); !problem.empty()) return UsageError(problem, kUsage);
+  const auto out = args->Value("-o");
+  if (!out) return UsageError("the output file (-o OUT.dat) is missing", kUsage);
+
+  // The document the read replaces: the base document, or a new one. Its
+  // model is what the radio is checked against; what the image does not
+  // carry (the test frequencies) stays from it.
+  CliEnvironment env;
+  if (const auto base = args->Value("--base")) {
+    if (const int status = OpenDocumentOrFail(env, *base)) return status;
+  } else {
+    CliPrompter prompter(env);
+    core::NewDocument(env.ws, env.DocumentIo(prompter), platform::SystemToday());
+  }
+
+  core::LinkMemory memory;
+  if (!RunRadioSession(env, memory, radio, core::LinkOperation::Read)) return 1;
+
+  // Only a complete read becomes a document; nothing is written before.
+  if (const auto imagePath = args->Value("--image")) {
+    const core::Bytes image(env.ws.image.begin(), env.ws.image.end());
+    if (const auto saved = env.files.WriteAtomic(*imagePath, image); !saved)
+      return FailWith(env, 9002, saved.error().context);
+  }
+  core::ApplyReadImage(env.ws);
+  return SaveDocumentOrFail(env, *out);
 }
 
 }  // namespace veltro::cli

@@ -189,6 +189,12 @@ bool SetChannelField(const ChannelContext& ctx, ChannelRecord& r, int code, cons
 SetOutcome SetChannelValue(const ChannelContext& ctx, int ch, int code, const ChannelValue& input) {
   ChannelValue value = input;
   const BandLimits band = ctx.band();
+  if ((code == kFieldRxFreq || code == kFieldTxSide) && !IsEmptyValue(value) && !IsNumeric(TextOf(value))) {
+    // A typo must not turn the channel into the band's lower edge (or simplex).
+    ctx.prompter.Ask(Prompt{0, kNotNumericText, Buttons::Ok, Icon::Warning});
+    ReshowAfterChange(ctx, ch);
+    return SetOutcome::Rejected;
+  }
   if (!IsEmptyValue(value) && (code == kFieldRxFreq || (code == kFieldTxSide && !ctx.useOffset()))) {
     value = LimitFreText(TextOf(value), band, &ctx.prompter);
   }
@@ -207,7 +213,7 @@ SetOutcome SetChannelValue(const ChannelContext& ctx, int ch, int code, const Ch
       }
     } else {
       if (code == kFieldTxSide && ctx.useOffset()) value = LimitSignedOffset(ctx, record, TextOf(value));
-      if (SetChannelField(ctx, record, code, value)) outcome = SetOutcome::Stored;
+      outcome = SetChannelField(ctx, record, code, value) ? SetOutcome::Stored : SetOutcome::Rejected;
     }
   } else if (code == kFieldRxFreq && !IsEmptyValue(value)) {
     if (ChannelRecord* record = NewChannelRecord(ctx.ws, ch, TextOf(value), ctx.views)) {

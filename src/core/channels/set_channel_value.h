@@ -57,13 +57,15 @@ enum class SetOutcome {
   Created,   // a receive frequency created the channel
   Removed,   // an empty receive frequency removed the channel
   KeptLast,  // an empty receive frequency for the only channel: nothing changed
-  Dropped,   // the channel has no record (or the value is unusable): nothing stored
+  Dropped,   // the channel has no record: nothing stored
+  Rejected,  // the value does not fit the field (a frequency that is not a number): nothing stored
 };
 
 // Stores value into field code of channel ch: clamps frequencies to the band
 // (warning 9021), creates or removes the record, keeps the transmit side
 // consistent and applies the dependencies between fields, then re-shows the
-// open channel windows.
+// open channel windows. A typed frequency that is not a number is refused
+// with the "Not IsNumeric" warning and changes nothing.
 SetOutcome SetChannelValue(const ChannelContext& ctx, int ch, int code, const ChannelValue& value);
 
 // Applies one value to an existing record with its dependencies. Returns

@@ -23,8 +23,10 @@ TEST(SetChannelValue, TypedReceiveFrequencyIsClampedAndAligned) {
     std::vector<int> warnings;
   };
   const Case cases[] = {
-      {"435.12300", "43512000", 0, {}},     {"435.00625", "43500625", 1, {}}, {"480.00000", "47000000", 0, {9021}},
-      {"350.00000", "40000000", 0, {9021}}, {"abc", "40000000", 0, {9021}},
+      {"435.12300", "43512000", 0, {}},
+      {"435.00625", "43500625", 1, {}},
+      {"480.00000", "47000000", 0, {9021}},
+      {"350.00000", "40000000", 0, {9021}},
   };
   for (const auto& c : cases) {
     ChannelTable table({{1, "440"}});
@@ -32,6 +34,32 @@ TEST(SetChannelValue, TypedReceiveFrequencyIsClampedAndAligned) {
     EXPECT_EQ(table.At(1).RxFreq.Cut(), c.rxCode) << c.typed;
     EXPECT_EQ(table.At(1).RxStep625, c.step625) << c.typed;
     EXPECT_EQ(table.prompter.AskedIds(), c.warnings) << c.typed;
+  }
+}
+
+TEST(SetChannelValue, TypedFrequencyThatIsNoNumberChangesNothing) {
+  struct Case {
+    int ch;
+    int code;
+    bool useOffset;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {1, kFieldRxFreq, false, "435.1.2"}, {1, kFieldRxFreq, false, "  "}, {2, kFieldRxFreq, false, "abc"},
+      {1, kFieldTxSide, false, "440..0"},  {1, kFieldTxSide, true, "+"},
+  };
+  for (const auto& c : cases) {
+    ChannelTable table({{1, "435"}});
+    SetChannelValue(table.Context(), 1, kFieldTxSide, std::string("440"));
+    table.ws.preferences.UseOffset = c.useOffset;
+    table.views.grid = true;
+    const RadioDocument before = table.ws.document;
+    EXPECT_EQ(SetChannelValue(table.Context(), c.ch, c.code, std::string(c.typed)), SetOutcome::Rejected) << c.typed;
+    EXPECT_EQ(table.ws.document, before) << c.typed;
+    ASSERT_EQ(table.prompter.asked.size(), 1u) << c.typed;
+    EXPECT_EQ(table.prompter.asked[0].text, "Not IsNumeric");
+    EXPECT_EQ(table.views.calls, std::vector<std::string>{"reShowGrid " + std::to_string(c.ch)})
+        << "the cell shows the old value";
   }
 }
 
@@ -184,10 +212,10 @@ TEST(SetChannelValue, IntegerAndTextFields) {
 TEST(SetChannelValue, UnusableValuesAreNotStored) {
   ChannelTable table({{1, "435"}});
   const ChannelRecord before = table.At(1);
-  EXPECT_EQ(SetChannelValue(table.Context(), 1, kFieldTxPower, std::string("high")), SetOutcome::Dropped);
-  EXPECT_EQ(SetChannelValue(table.Context(), 1, kFieldScanSkip, 70000), SetOutcome::Dropped);
-  EXPECT_EQ(SetChannelValue(table.Context(), 1, 22, 1), SetOutcome::Dropped);
-  EXPECT_EQ(SetChannelValue(table.Context(), 1, 0, 1), SetOutcome::Dropped);
+  EXPECT_EQ(SetChannelValue(table.Context(), 1, kFieldTxPower, std::string("high")), SetOutcome::Rejected);
+  EXPECT_EQ(SetChannelValue(table.Context(), 1, kFieldScanSkip, 70000), SetOutcome::Rejected);
+  EXPECT_EQ(SetChannelValue(table.Context(), 1, 22, 1), SetOutcome::Rejected);
+  EXPECT_EQ(SetChannelValue(table.Context(), 1, 0, 1), SetOutcome::Rejected);
   EXPECT_EQ(table.At(1), before);
 }
 

@@ -1,0 +1,199 @@
+#pragma once
+// frmMain: the program's only top-level window, a multiple-document frame
+// (QMdiArea) with the menu bar, the 21-button toolbar tbToolBar, the status
+// bar sbStatusBar and the navigation tree TreeView1 in a resizable left
+// panel. Every editor is a child window opened through ShowChildWindow.
+//
+// Child windows. A window kind is registered once with its form name and a
+// factory (RegisterChildForm; the built windows are registered in one place,
+// app/shell/child_forms.cpp). The factory returns a new QWidget whose
+// objectName is the form name; it applies its texts when it is built. The
+// main window wraps it in an MDI sub-window, deletes it when it is closed,
+// and reaches its public operations through the interfaces of
+// app/shell/child_form.h. A menu item whose window is not registered yet
+// stays visible and does nothing.
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <map>
+
+#include "app/shell/app_context.h"
+#include "app/shell/child_form.h"
+#include "app/shell/radio_commands.h"
+#include "core/channels/channel_commands.h"
+#include "core/channels/channel_views.h"
+#include "core/channels/command_states.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace veltro::app {
+
+class MainChannelViews;
+class MainTreePanel;
+
+// Form names of the child windows.
+namespace form {
+inline constexpr const char* kChannelGrid = "frmCommChInfo";
+inline constexpr const char* kChannelEdit = "FrmCHInfoEdit";
+inline constexpr const char* kOptFeatures = "FrmOptFeatures";
+inline constexpr const char* kDtmf = "FrmDTMF";
+inline constexpr const char* kScan = "FrmScan";
+inline constexpr const char* kAlert = "FrmAlert";
+inline constexpr const char* kKey = "FrmKey";
+inline constexpr const char* kEmbMsg = "FrmEmbMsg";
+inline constexpr const char* kRadio = "FrmRadio";
+inline constexpr const char* kRadioInfo = "FrmRadioInfo";
+}  // namespace form
+
+// Channel command codes of ChEditCommand (8 = the preferences dialog).
+inline constexpr int kChEditPreferences = 8;
+
+class frmMain : public QMainWindow {
+  Q_OBJECT
+ public:
+  using ChildFactory = std::function<QWidget*(frmMain&)>;
+  // A modal dialog the main window opens (preferences, batch, test data, hex
+  // view, ...): runs it and returns when it is closed.
+  using ModalDialog = std::function<void(frmMain&)>;
+
+  explicit frmMain(AppContext& ctx, QWidget* parent = nullptr);
+  ~frmMain() override;
+
+  AppContext& context() { return ctx_; }
+
+  // --- wiring (before Load) ------------------------------------------------
+  void RegisterChildForm(const QString& formName, ChildFactory factory);
+  bool IsChildFormBuilt(const QString& formName) const;
+  // Modal dialogs by name: "FrmModelInfo", "FrmSetLanguage", "FrmHabits",
+  // "FrmCHBatch", "FrmTestData", "FrmHex", "frmAbout", "FrmSetComm",
+  // "FrmPassWord". Unregistered ones do nothing.
+  void RegisterModalDialog(const QString& formName, ModalDialog dialog);
+  void SetRadioCommands(RadioCommands* commands) { radio_ = commands; }
+  // The paste/delete question of the channel commands (FrmMsgConfirm).
+  void SetConfirmDialog(core::ConfirmDialog* dialog) { confirm_ = dialog; }
+
+  // Loading (the splash window calls it): menus shown or hidden by mode,
+  // geometry of the language's title, all texts, the tree, a new document,
+  // the channel grid, caption and status; then the window is shown.
+  void Load();
+
+  // --- child windows -------------------------------------------------------
+  // Focuses an open window of that form, or builds, shows and cascades it.
+  // Returns the window (nullptr for a form that is not built).
+  QWidget* ShowChildWindow(const QString& formName);
+  void CloseWindowByName(const QString& formName);
+  bool FindWindowByName(const QString& formName) const;
+  // The open window of that form, or nullptr.
+  QWidget* ChildWindow(const QString& formName) const;
+  template <class T>
+  T* ChildAs(const QString& formName) const {
+    return dynamic_cast<T*>(ChildWindow(formName));
+  }
+  void CloseCurAllWindows();
+  void CloseCurAllOtherWindows(const QString& formName);
+  void CascadeChildWindows();
+  // The channel grid, built or focused; the one place the grid is opened.
+  void OpenChannelGrid();
+
+  // --- public operations ---------------------------------------------------
+  // The grid commits its pending edit and leaves in-grid editing.
+  void SetSaveEditData();
+  // CommitPendingEdits of every open window with one of these form names
+  // (all open windows when the list is empty).
+  void CommitOpenEdits(const QStringList& formNames = {});
+  // Shows or hides the channel menu MnuCHEdit and toolbar buttons 11..19.
+  void ShowCHInfo(bool show);
+  // Enables the channel commands for the grid's current row.
+  void ApplyChannelCommandStates(const core::ChannelCommandStates& states);
+  // Caption, header label above the tree, tree root text.
+  void ShowMainTxt();
+  void LoadTree();
+  // All texts of the main window, then the tree.
+  void Change_Language();
+  void LoadBKPic();
+  // Status bar panels 2 (model and band) and 3 (port).
+  void ShowStatusTexts();
+  // Close every child window, then a new document 100 ms later.
+  void LoadNewDoc();
+  // New document now, texts, channel grid, caption.
+  void LoadNewDoc2();
+  void ReadRMGDataFromRadio();
+
+  // The channel menu, for the grid's context menu.
+  QMenu* channelMenu() const { return mnuCHEdit_; }
+  // The open channel windows, for SetChannelValue and the channel commands.
+  core::ChannelViews& channelViews();
+  // The language whose texts the window shows.
+  core::LanguageId PrevLanguageId() const { return prevLanguage_; }
+
+  // --- commands (menu items, toolbar keys and tree nodes end here) ---------
+  void mnuFileNew_Click();
+  void mnuFileOpen_Click();
+  void mnuFileSave_Click();
+  void mnuFileSaveAs_Click();
+  void ToolbarNewFile();
+  void mnuModelInfo_Click();
+  // Channel commands 1..8: commit, remember, run 20 ms later (TimerCHEdit).
+  void StartChannelCommand(int code);
+  // The file dialog filter: text 9001 + " (*.dat)".
+  QString FileFilter() const;
+
+  // Saves the document to CurFilePath; 9002 on failure. True on success.
+  bool SaveDocument();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolbar();
+  void BuildTree();
+  void BuildStatusBar();
+  void RestoreGeometry();
+  void SaveGeometry();
+  void OnActivated();
+  void RunModal(const QString& formName);
+  void OnTreeItemClicked(QTreeWidgetItem* item);
+  void OnToolbarKey(const QString& key);
+  void RunTimerCHEdit();
+  void OpenDocumentFromDialog();
+  bool AskSaveBeforeReplacing(bool& cancelled);
+  void OpenEditor(const QString& formName);
+  void ReadRadioInfoCommand();
+  QAction* MenuAction(const char* name) const;
+
+  AppContext& ctx_;
+  std::map<QString, ChildFactory> childForms_;
+  std::map<QString, ModalDialog> modalDialogs_;
+  RadioCommands* radio_ = nullptr;
+  core::ConfirmDialog* confirm_ = nullptr;
+  std::unique_ptr<MainChannelViews> views_;
+
+  QMdiArea* mdi_ = nullptr;
+  QToolBar* toolbar_ = nullptr;
+  QMenu* mnuCHEdit_ = nullptr;
+  MainTreePanel* treePanel_ = nullptr;
+  QLabel* statusModel_ = nullptr;
+  QLabel* statusPort_ = nullptr;
+  QLabel* statusMessage_ = nullptr;
+
+  core::LanguageId prevLanguage_ = core::LanguageId::English;
+  int ChEditCommand = 0;
+  QTimer TimerCHEdit;
+  QTimer NewDocTimer;
+  bool loaded_ = false;
+  bool languagePending_ = false;
+};
+
+}  // namespace veltro::app

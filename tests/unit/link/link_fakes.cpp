@@ -34,8 +34,7 @@ void FakeRadio::SetPassword(const std::string& text) {
 core::OpenResult FakeRadio::Open() {
   ++opens;
   pending.clear();
-  if (failOpens > 0) {
-    --failOpens;
+  if (std::find(failingOpens.begin(), failingOpens.end(), opens) != failingOpens.end()) {
     open_ = false;
     return {false, openFailure};
   }
@@ -45,7 +44,7 @@ core::OpenResult FakeRadio::Open() {
 
 void FakeRadio::Write(std::span<const std::uint8_t> bytes) {
   const Frame frame(bytes.begin(), bytes.end());
-  frames.push_back({clock_.now, frame});
+  frames.push_back({clock_.now, frame, threshold});
   EXPECT_TRUE(open_) << "frame written to a closed port: " << FrameKey(frame);
   if (silent || !open_) return;
 
@@ -162,7 +161,12 @@ SessionRig::SessionRig()
 }
 
 void SessionRig::Pump() {
+  PumpUntil([] { return false; });
+}
+
+void SessionRig::PumpUntil(const std::function<bool()>& stop) {
   for (int guard = 0; guard < 1000000; ++guard) {
+    if (stop()) return;
     if (!radio.pending.empty() && radio.IsOpen()) {
       const std::size_t n = radio.chunk == 0 ? radio.pending.size() : std::min(radio.chunk, radio.pending.size());
       const std::vector<std::uint8_t> bytes(radio.pending.begin(), radio.pending.begin() + static_cast<long>(n));

@@ -46,6 +46,7 @@ class FakeTimer : public core::Timer {
 struct SentFrame {
   long long at;  // fake milliseconds
   Frame bytes;
+  int threshold;  // the receive threshold when it was written
 };
 
 // The radio on the far end of the cable.
@@ -74,8 +75,8 @@ class FakeRadio : public core::Transport {
   std::function<void(const std::string&, std::vector<std::uint8_t>&)> alterReply;
   // Replies reach the session in pieces of this size (0: all at once).
   std::size_t chunk = 0;
-  // Fail the next opens (counted), with a cause.
-  int failOpens = 0;
+  // Opens by number (1 = the first) that fail, with a cause.
+  std::vector<int> failingOpens;
   std::string openFailure = "device busy";
 
   // Transport.
@@ -166,6 +167,8 @@ struct SessionRig {
   // Delivers the radio's replies and lets the reply timer run out until the
   // session has nothing left to wait for.
   void Pump();
+  // Pumps until `stop` holds (checked between events) or nothing is left.
+  void PumpUntil(const std::function<bool()>& stop);
   // Start + Pump; the outcome of the one session.
   core::SessionOutcome Run(core::LinkOperation operation);
 };

@@ -39,10 +39,13 @@ std::string CliEnvironment::Message(int id) const {
 std::string CliEnvironment::PromptText(const core::Prompt& prompt) const {
   std::string text = prompt.text.empty() ? Message(prompt.textId) : prompt.text;
   // One line on stderr: message boxes may break lines with CR LF.
-  for (char& c : text) {
-    if (c == '\r' || c == '\n') c = ' ';
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    line += (c == '\r' || c == '\n') ? ' ' : c;
   }
-  return text;
+  return line;
 }
 
 int FailWith(const CliEnvironment& env, int messageId, const std::string& detail) {

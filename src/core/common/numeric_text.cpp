@@ -46,7 +46,7 @@ std::optional<double> ParseNumber(std::string_view text) {
     negative = t[0] == '-';
     t.erase(0, 1);
   }
-  if (t[0] == '.') t.insert(t.begin(), '0');
+  if (t[0] == '.') t = "0" + t;
   double value = 0;
   const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::fixed);
   if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;

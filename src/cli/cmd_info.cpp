@@ -7,7 +7,6 @@
 #include "cli/cli_environment.h"
 #include "cli/commands.h"
 #include "cli/radio_session.h"
-#include "core/document/catalogue.h"
 
 namespace veltro::cli {
 
@@ -44,16 +43,10 @@ std::string Printable(const std::string& text) {
   return out;
 }
 
-Fields Describe(const core::Workspace& ws, const core::LinkMemory& memory) {
-  const core::RadioInfoRecord& info = ws.RadioInfo;
-  const core::RadioIdentity& id = memory.identity;
+// The information read does not look at the identification, so only the
+// radio's service record is shown.
+Fields Describe(const core::RadioInfoRecord& info) {
   Fields fields = {
-      {"model", core::ModelDisplayName(id.RadioModelId)},
-      {"modelId", id.RadioModelId},
-      {"band", core::BandText(id.RadioBandCode)},
-      {"bandCode", std::to_string(id.RadioBandCode)},
-      {"version", id.RadioVersion},
-      {"featureByte", std::to_string(id.RadioFeatureByte)},
       {"salesArea", info.InfoStr3},
       {"serialNumber", info.InfoText2.Cut()},
       {"factoryDate", info.InfoText3.Cut()},
@@ -81,14 +74,13 @@ int RunInfo(const Words& words) {
   core::LinkMemory memory;
   if (!RunRadioSession(env, memory, radio, core::LinkOperation::ReadInfo)) return 1;
 
-  const Fields fields = Describe(env.ws, memory);
+  const Fields fields = Describe(env.ws.RadioInfo);
   if (args->Flag("--json")) {
     std::string json = "{";
     for (std::size_t i = 0; i < fields.size(); ++i) {
       if (i) json += ",";
       json += "\n  " + JsonString(fields[i].first) + ": ";
-      const bool number = fields[i].first == "bandCode" || fields[i].first == "featureByte";
-      json += number ? fields[i].second : JsonString(fields[i].second);
+      json += JsonString(fields[i].second);
     }
     json += "\n}\n";
     std::fputs(json.c_str(), stdout);

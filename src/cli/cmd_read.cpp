@@ -13,6 +13,16 @@ namespace veltro::cli {
 namespace {
 constexpr const char* kUsage =
     "read --port DEV -o OUT.dat [--image IMG] [--password PW] [--base DOC.dat] [--yes] [--trace FILE]";
+
+// The document a read starts from is replaced by what the radio holds, so a
+// missing template is not worth a warning here.
+class QuietPrompter : public core::Prompter {
+ public:
+  core::Answer Ask(const core::Prompt& prompt) override {
+    if (prompt.buttons == core::Buttons::Ok) return core::Answer::Ok;
+    return prompt.buttons == core::Buttons::YesNo ? core::Answer::No : core::Answer::Cancel;
+  }
+};
 }  // namespace
 
 int RunRead(const Words& words) {
@@ -33,7 +43,7 @@ int RunRead(const Words& words) {
   if (const auto base = args->Value("--base")) {
     if (const int status = OpenDocumentOrFail(env, *base)) return status;
   } else {
-    CliPrompter prompter(env);
+    QuietPrompter prompter;
     core::NewDocument(env.ws, env.DocumentIo(prompter), platform::SystemToday());
   }
 

@@ -17,11 +17,12 @@ constexpr int kProgressCaption = 9026;  // + operation: 9027 read, 9028 write
 // The command line's answers: the read and write confirmations and the
 // band question are OK with --yes and refused without it; everything else
 // (retry after no answer, switching program version) is declined, so the
-// run ends with that message. Nothing is printed here: the one failure line
-// comes from the outcome.
+// run ends with that message. Nothing is printed here but the band question
+// answered by --yes (the user should know the bands differ); the one failure
+// line comes from the outcome.
 class SessionPrompter : public core::Prompter {
  public:
-  explicit SessionPrompter(bool yes) : yes_(yes) {}
+  SessionPrompter(const CliEnvironment& env, bool yes) : env_(env), yes_(yes) {}
   core::Answer Ask(const core::Prompt& prompt) override {
     switch (prompt.buttons) {
       case core::Buttons::Ok:
@@ -34,10 +35,14 @@ class SessionPrompter : public core::Prompter {
     }
     const bool confirmable =
         prompt.textId == kConfirmRead || prompt.textId == kConfirmWrite || prompt.textId == kBandDiffers;
-    return confirmable && yes_ ? core::Answer::Ok : core::Answer::Cancel;
+    if (!confirmable || !yes_) return core::Answer::Cancel;
+    if (prompt.textId == kBandDiffers)
+      std::fprintf(stderr, "note: %s (OK by --yes)\n", env_.PromptText(prompt).c_str());
+    return core::Answer::Ok;
   }
 
  private:
+  const CliEnvironment& env_;
   bool yes_;
 };
 
@@ -107,7 +112,7 @@ std::string OutcomeText(const CliEnvironment& env, const core::SessionOutcome& o
 bool RunRadioSession(CliEnvironment& env, core::LinkMemory& memory, const RadioOptions& options,
                      core::LinkOperation operation) {
   memory.ProgramPassword = options.password;
-  SessionPrompter prompter(options.yes);
+  SessionPrompter prompter(env, options.yes);
   NoPasswordDialog passwordDialog;
   NoHandover handover;
   ProgressPrinter progress(env);

@@ -167,6 +167,15 @@ TEST(SessionTransfer, OverlongIdentificationIsRefusedAndAskedAgain) {
   EXPECT_EQ(rig.clock.now, 150);
 }
 
+TEST(SessionTransfer, BytesBeyondAFullReplyInTheSamePieceAreDropped) {
+  SessionRig rig;
+  rig.radio.alterReply = [](const std::string& key, std::vector<std::uint8_t>& reply) {
+    if (key != "ID") reply.push_back(0x00);
+  };
+  EXPECT_TRUE(rig.Run(LinkOperation::Write).success);
+  EXPECT_EQ(rig.clock.now, 0);
+}
+
 TEST(SessionTransfer, ProgressRisesToOneHundredAtTheLastBlock) {
   for (const LinkOperation op : {LinkOperation::Read, LinkOperation::Write}) {
     SessionRig rig;

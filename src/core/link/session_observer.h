@@ -14,7 +14,9 @@ struct SessionOutcome {
   // The message that ended the session, as it was shown: 9009 / 9010 after a
   // read / write, 0 after an information read; on failure the message the user
   // saw (9003, 9008, 9012, 9014, 9030, 9031, 9032, 9062 for the version
-  // question) or the confirmation declined (9004, 9005); 0 after Cancel().
+  // question) or the confirmation declined (9004, 9005); 0 after Cancel(),
+  // after "PassWord Failure!" and when the document cannot be encoded for a
+  // write (then `text` names the channel at fault).
   int messageId = 0;
   // The full text when it was composed or literal ("PassWord Failure!", the
   // 9012 text with its model lines); empty means the language text of messageId.

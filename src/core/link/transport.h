@@ -23,7 +23,8 @@ class Transport {
   // Closes the port if it is open, applies the fixed line settings and opens
   // the configured port (or device) again.
   virtual OpenResult Open() = 0;
-  // Closes the port if it is open; harmless when it is closed.
+  // Closes the port if it is open; harmless when it is closed. Bytes already
+  // written (the final "END") should reach the line first.
   virtual void Close() = 0;
   virtual bool IsOpen() const = 0;
 

@@ -1,8 +1,11 @@
 #include "cli/radio_session.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "core/link/session_dialogs.h"
+#include "platform/serial_ports.h"
 #include "platform/session_runner.h"
 
 namespace veltro::cli {
@@ -109,8 +112,24 @@ std::string OutcomeText(const CliEnvironment& env, const core::SessionOutcome& o
   return line;
 }
 
+namespace {
+// --port takes a device path, or a port number 1..16 as `veltro-cli ports`
+// lists them.
+std::optional<std::string> DeviceOf(const std::string& port) {
+  const bool number = !port.empty() && port.size() <= 2 &&
+                      std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!number) return port;
+  return platform::DeviceOfPortNumber(std::stoi(port));
+}
+}  // namespace
+
 bool RunRadioSession(CliEnvironment& env, core::LinkMemory& memory, const RadioOptions& options,
                      core::LinkOperation operation) {
+  const auto device = DeviceOf(options.port);
+  if (!device) {
+    FailWith(env, 9003, "there is no serial port number " + options.port + "; veltro-cli ports lists them");
+    return false;
+  }
   memory.ProgramPassword = options.password;
   SessionPrompter prompter(env, options.yes);
   NoPasswordDialog passwordDialog;
@@ -118,7 +137,7 @@ bool RunRadioSession(CliEnvironment& env, core::LinkMemory& memory, const RadioO
   ProgressPrinter progress(env);
   platform::SessionRunner runner(
       {env.ws, memory, prompter, progress, passwordDialog, handover, env.english, env.versions});
-  runner.SetDevice(options.port);
+  runner.SetDevice(*device);
   std::string error;
   if (!options.tracePath.empty() && !runner.OpenTrace(options.tracePath, error)) {
     FailWithText("cannot write the trace: " + error);

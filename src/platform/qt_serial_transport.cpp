@@ -46,6 +46,7 @@ void QtSerialTransport::Close() {
   // still goes out.
   if (port_.bytesToWrite() > 0) port_.waitForBytesWritten(100);
   port_.close();
+  pending_.clear();
   if (trace_) trace_->Mark("close");
 }
 
@@ -57,6 +58,7 @@ void QtSerialTransport::DiscardBuffers() {
   if (!port_.isOpen()) return;
   port_.clear(QSerialPort::Output);
   port_.clear(QSerialPort::Input);
+  pending_.clear();
 }
 
 void QtSerialTransport::SetReceiveThreshold(int bytes) {
@@ -72,13 +74,19 @@ void QtSerialTransport::Write(std::span<const std::uint8_t> bytes) {
 }
 
 void QtSerialTransport::OnReadyRead() {
-  // Like a serial port's receive notification: nothing until the threshold
-  // is reached, then everything that is waiting.
-  if (port_.bytesAvailable() < threshold_) return;
+  // Taken (and traced) as it comes, so a reply cut short still shows in the
+  // trace; handed on like a serial port's receive notification: nothing
+  // until the threshold is reached, then everything that is waiting.
   const QByteArray data = port_.readAll();
-  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(data.constData()),
-                                            static_cast<std::size_t>(data.size()));
-  if (trace_) trace_->Bytes("in ", bytes);
+  if (data.isEmpty()) return;
+  if (trace_) {
+    trace_->Bytes("in ", std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                                       static_cast<std::size_t>(data.size())));
+  }
+  pending_.insert(pending_.end(), data.begin(), data.end());
+  if (static_cast<int>(pending_.size()) < threshold_) return;
+  const std::vector<std::uint8_t> bytes = std::move(pending_);
+  pending_.clear();
   if (receiver_) receiver_(bytes);
 }
 

@@ -51,6 +51,7 @@ class QtSerialTransport : public QObject, public core::Transport {
   LossHandler lossHandler_;
   SerialTrace* trace_ = nullptr;
   int threshold_ = 1;
+  std::vector<std::uint8_t> pending_;  // received, below the threshold
 };
 
 }  // namespace veltro::platform

@@ -15,6 +15,7 @@
 
 #include "core/link/session_dialogs.h"
 #include "platform/qt_serial_transport.h"
+#include "platform/serial_trace.h"
 #include "platform/session_runner.h"
 #include "support/test_support.h"
 
@@ -93,6 +94,27 @@ TEST_F(SerialTransportTest, BytesWaitForTheThresholdAndThenComeTogether) {
   pty_.Send({4, 5, 6});
   ASSERT_TRUE(ProcessEventsUntil([&] { return !deliveries_.empty(); }));
   EXPECT_EQ(deliveries_.front(), (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(SerialTransportTest, ReplyCutShortStillShowsInTheTrace) {
+  veltro::test::TempDir dir;
+  SerialTrace trace;
+  std::string error;
+  ASSERT_TRUE(trace.Open(dir.File("trace.txt"), error)) << error;
+  transport_.SetTrace(&trace);
+  ASSERT_TRUE(transport_.Open().ok);
+  transport_.SetReceiveThreshold(10);
+  transport_.Write(std::vector<std::uint8_t>{0x50, 0x52});
+  pty_.Send({0x4E, 0x42});
+  ProcessEventsUntil([] { return false; }, 100);
+  EXPECT_TRUE(deliveries_.empty());
+  transport_.Close();
+  QFile file(QString::fromStdString(dir.File("trace.txt")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::string text = file.readAll().toStdString();
+  EXPECT_NE(text.find(" out 50 52\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" in  4E 42\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" close\n"), std::string::npos) << text;
 }
 
 TEST_F(SerialTransportTest, FramesGoOutWholeAndBinarySafe) {

@@ -1,10 +1,9 @@
 // veltro-cps: the desktop program. The start routine lives in app/shell.
 #include <QApplication>
-#include <QLabel>
+
+#include "app/shell/program.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QLabel placeholder(QStringLiteral("Veltro CPS"));
-  placeholder.show();
-  return app.exec();
+  return veltro::app::RunProgram();
 }

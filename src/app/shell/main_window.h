@@ -18,6 +18,9 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/shell/app_context.h"
 #include "app/shell/child_form.h"
@@ -140,15 +143,26 @@ class frmMain : public QMainWindow {
   void mnuFileOpen_Click();
   void mnuFileSave_Click();
   void mnuFileSaveAs_Click();
+  // Toolbar "NewFile": every child window closed and a new document at once,
+  // without the questions of the menu command.
   void ToolbarNewFile();
   void mnuModelInfo_Click();
+  // Save: Save As for an untitled document, else the overwrite question
+  // naming the file, then the save. True when the document was written.
+  bool SaveCommand();
+  bool SaveAsCommand();
+  // Closes every child window and opens a document file; on an error (9002,
+  // 9065) the document and its name stay as they were.
+  void OpenDocument(const std::string& path);
   // Channel commands 1..8: commit, remember, run 20 ms later (TimerCHEdit).
   void StartChannelCommand(int code);
   // The file dialog filter: text 9001 + " (*.dat)".
   QString FileFilter() const;
-
-  // Saves the document to CurFilePath; 9002 on failure. True on success.
+  // Writes the document to CurFilePath; 9002 on failure. True on success.
   bool SaveDocument();
+  // Ends the program at once, without the shutdown questions (a hand-over
+  // to another program version).
+  void EndProgramNow();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -156,22 +170,29 @@ class frmMain : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QAction* AddMenuItem(QMenu* menu, const char* name, int textId, const char* fixedText = nullptr);
+  QMenu* AddMenu(const char* name, int textId);
+  void AddSeparator(QMenu* menu, const char* name);
   void BuildMenus();
   void BuildToolbar();
-  void BuildTree();
   void BuildStatusBar();
   void RestoreGeometry();
   void SaveGeometry();
   void OnActivated();
   void RunModal(const QString& formName);
-  void OnTreeItemClicked(QTreeWidgetItem* item);
+  void OnTreeNode(const QString& key);
   void OnToolbarKey(const QString& key);
   void RunTimerCHEdit();
-  void OpenDocumentFromDialog();
-  bool AskSaveBeforeReplacing(bool& cancelled);
-  void OpenEditor(const QString& formName);
-  void ReadRadioInfoCommand();
+  void KeepMovedRowVisible(ChannelGridForm& grid, int row, bool movedUp);
+  void ShowFileError(const core::Error& error);
+  void OpenBackupsFolder();
+  QList<QMdiSubWindow*> OpenSubWindows() const;
+  bool CloseSubWindow(QMdiSubWindow* sub);
   QAction* MenuAction(const char* name) const;
+  QAction* ToolButtonAction(const QString& key) const;
+
+  static constexpr int kFirstChannelButtonIndex = 10;  // toolbar positions 11..19
+  static constexpr int kLastChannelButtonIndex = 18;
 
   AppContext& ctx_;
   std::map<QString, ChildFactory> childForms_;
@@ -187,13 +208,15 @@ class frmMain : public QMainWindow {
   QLabel* statusModel_ = nullptr;
   QLabel* statusPort_ = nullptr;
   QLabel* statusMessage_ = nullptr;
+  std::vector<std::pair<QAction*, int>> menuTexts_;
+  std::vector<QAction*> toolButtons_;  // by position, separators included
 
   core::LanguageId prevLanguage_ = core::LanguageId::English;
   int ChEditCommand = 0;
   QTimer TimerCHEdit;
   QTimer NewDocTimer;
   bool loaded_ = false;
-  bool languagePending_ = false;
+  bool endingNow_ = false;
 };
 
 }  // namespace veltro::app

@@ -1,0 +1,22 @@
+#include "app/shell/file_dialogs.h"
+
+#include <QFileDialog>
+
+namespace veltro::app {
+
+std::optional<QString> QtFileDialogs::OpenFileName(QWidget* parent, const QString& filter) {
+  const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
+std::optional<QString> QtFileDialogs::SaveFileName(QWidget* parent, const QString& filter, const QString& preset) {
+  QFileDialog dialog(parent, QString(), preset, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // A name typed without an extension still lands in a file the open filter shows.
+  dialog.setDefaultSuffix(QStringLiteral("dat"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace veltro::app

@@ -1,0 +1,43 @@
+#pragma once
+// The left panel of the main window: the header label with the model's
+// display name, the panel toolbar Toolbar1 (one button, key "删除", which
+// hides the panel) and the navigation tree TreeView1.
+#include <QWidget>
+
+class QLabel;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace veltro::app {
+
+class MainTreePanel : public QWidget {
+  Q_OBJECT
+ public:
+  explicit MainTreePanel(QWidget* parent = nullptr);
+
+  QTreeWidget* tree() const { return tree_; }
+  QLabel* header() const { return header_; }
+  QToolBar* panelToolbar() const { return toolbar_; }
+
+  // Rebuilds the tree: root "N0" with the model's name, then the nodes given
+  // as (key, text) in order.
+  void Rebuild(const QString& rootText, const QList<QPair<QString, QString>>& nodes);
+  void SetRootText(const QString& text);
+  // The node of a key ("N1"), or nullptr.
+  QTreeWidgetItem* Node(const QString& key) const;
+
+ signals:
+  void nodeClicked(const QString& key);
+  void hideRequested();
+
+ private:
+  QLabel* header_;
+  QToolBar* toolbar_;
+  QTreeWidget* tree_;
+};
+
+// The key a tree item carries.
+QString NodeKey(const QTreeWidgetItem* item);
+
+}  // namespace veltro::app

@@ -1,0 +1,478 @@
+#include "app/shell/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include "app/shell/main_channel_views.h"
+#include "app/shell/main_tree_panel.h"
+#include "app/widgets/twips.h"
+#include "core/document/catalogue.h"
+
+namespace veltro::app {
+
+namespace {
+
+// Menu items with their caption text numbers; 0 = a fixed English caption.
+struct MenuItem {
+  const char* name;
+  int textId;
+  const char* fixedText = nullptr;
+};
+
+// Toolbar buttons by position: key, tooltip text (0 = none), icon theme name.
+struct ToolButton {
+  const char* key;
+  int textId;
+  const char* themeIcon;
+};
+
+constexpr ToolButton kToolButtons[] = {
+    {"NewFile", 11000, "document-new"},
+    {"OpenFile", 11001, "document-open"},
+    {"SaveFile", 11002, "document-save"},
+    {nullptr, 0, nullptr},
+    {"Print", 11003, "document-print"},
+    {nullptr, 0, nullptr},
+    {"ReadRadio", 11004, "go-down"},
+    {"CommSet", 11005, "preferences-system"},
+    {"WriteRadio", 11006, "go-up"},
+    {nullptr, 0, nullptr},
+    {"CHCut", 11010, "edit-cut"},
+    {"CHCopy", 11011, "edit-copy"},
+    {"CHPaste", 11012, "edit-paste"},
+    {nullptr, 0, nullptr},
+    {"CHInsert", 11013, "list-add"},
+    {"CHDelete", 11014, "list-remove"},
+    {"CHMoveUp", 11015, "go-previous"},
+    {"CHMoveDown", 11016, "go-next"},
+    {nullptr, 0, nullptr},
+    {"About", 11007, "help-about"},
+    {"BtnHex", 0, "utilities-terminal"},
+};
+// Geometry defaults, twips.
+constexpr int kDefaultLeft = 1000;
+constexpr int kDefaultTop = 1000;
+constexpr int kDefaultWidth = 12500;
+constexpr int kDefaultHeight = 9500;
+// The tree panel keeps at least this width.
+constexpr int kMinPanelTwips = 300;
+
+QIcon ToolIcon(const ToolButton& button) {
+  const QIcon fallback(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(button.key)));
+  return QIcon::fromTheme(QLatin1String(button.themeIcon), fallback);
+}
+
+// A stored geometry value: decimal text read as a single-precision number.
+int GeometryValue(const QSettings& settings, const char* key, int fallback) {
+  bool ok = false;
+  const float value = settings.value(QLatin1String(key)).toString().trimmed().toFloat(&ok);
+  return ok ? static_cast<int>(value) : fallback;
+}
+
+}  // namespace
+
+frmMain::frmMain(AppContext& ctx, QWidget* parent)
+    : QMainWindow(parent), ctx_(ctx), views_(std::make_unique<MainChannelViews>(*this)) {
+  setObjectName(QStringLiteral("frmMain"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+
+  mdi_ = new QMdiArea(this);
+  mdi_->setObjectName(QStringLiteral("MDIClient"));
+  treePanel_ = new MainTreePanel(this);
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->setObjectName(QStringLiteral("CommandMove"));
+  splitter->addWidget(treePanel_);
+  splitter->addWidget(mdi_);
+  splitter->setChildrenCollapsible(false);
+  splitter->setStretchFactor(1, 1);
+  treePanel_->setMinimumWidth(TwipsToPixels(kMinPanelTwips));
+  splitter->setSizes({TwipsToPixels(2600), TwipsToPixels(kDefaultWidth)});
+  setCentralWidget(splitter);
+
+  BuildMenus();
+  BuildToolbar();
+  BuildStatusBar();
+
+  connect(treePanel_, &MainTreePanel::nodeClicked, this, [this](const QString& key) { OnTreeNode(key); });
+  connect(treePanel_, &MainTreePanel::hideRequested, this, [this] {
+    treePanel_->hide();
+    MenuAction("mnuTreeView")->setChecked(false);
+  });
+
+  TimerCHEdit.setObjectName(QStringLiteral("TimerCHEdit"));
+  TimerCHEdit.setSingleShot(true);
+  TimerCHEdit.setInterval(20);
+  connect(&TimerCHEdit, &QTimer::timeout, this, &frmMain::RunTimerCHEdit);
+  NewDocTimer.setObjectName(QStringLiteral("NewDocTimer"));
+  NewDocTimer.setSingleShot(true);
+  NewDocTimer.setInterval(100);
+  connect(&NewDocTimer, &QTimer::timeout, this, &frmMain::LoadNewDoc2);
+}
+
+frmMain::~frmMain() = default;
+
+// --- building ----------------------------------------------------------------
+
+QAction* frmMain::AddMenuItem(QMenu* menu, const char* name, int textId, const char* fixedText) {
+  auto* action = menu->addAction(QString());
+  action->setObjectName(QLatin1String(name));
+  if (textId != 0) {
+    menuTexts_.push_back({action, textId});
+  } else if (fixedText) {
+    action->setText(QLatin1String(fixedText));
+  }
+  return action;
+}
+
+QMenu* frmMain::AddMenu(const char* name, int textId) {
+  QMenu* menu = menuBar()->addMenu(QString());
+  menu->setObjectName(QLatin1String(name));
+  menu->menuAction()->setObjectName(QLatin1String(name));
+  menuTexts_.push_back({menu->menuAction(), textId});
+  return menu;
+}
+
+void frmMain::AddSeparator(QMenu* menu, const char* name) {
+  menu->addSeparator()->setObjectName(QLatin1String(name));
+}
+
+void frmMain::BuildMenus() {
+  menuBar()->setObjectName(QStringLiteral("MainMenu"));
+
+  QMenu* file = AddMenu("mnuFile", 10000);
+  connect(AddMenuItem(file, "mnuFileNew", 10001), &QAction::triggered, this, &frmMain::mnuFileNew_Click);
+  connect(AddMenuItem(file, "mnuFileOpen", 10002), &QAction::triggered, this, &frmMain::mnuFileOpen_Click);
+  connect(AddMenuItem(file, "mnuFileSave", 10003), &QAction::triggered, this, &frmMain::mnuFileSave_Click);
+  connect(AddMenuItem(file, "mnuFileSaveAs", 10004), &QAction::triggered, this, &frmMain::mnuFileSaveAs_Click);
+  AddSeparator(file, "mnuFileBar0");
+  AddMenuItem(file, "mnuFilePrint", 10005);  // does nothing
+  AddSeparator(file, "mnuFileBar1");
+  connect(AddMenuItem(file, "mnuFileExit", 10006), &QAction::triggered, this, &QWidget::close);
+
+  QMenu* model = AddMenu("mnuModel", 10100);
+  connect(AddMenuItem(model, "mnuModelInfo", 10101), &QAction::triggered, this, &frmMain::mnuModelInfo_Click);
+
+  QMenu* edit = AddMenu("mnuEdit", 10200);
+  const auto child = [this](const char* formName) { return [this, formName] { ShowChildWindow(formName); }; };
+  connect(AddMenuItem(edit, "mnuChannelInfo", 10201), &QAction::triggered, this, [this] { OpenChannelGrid(); });
+  AddSeparator(edit, "mnuEditBar0");
+  connect(AddMenuItem(edit, "mnuOptFeature", 10202), &QAction::triggered, this, child(form::kOptFeatures));
+  connect(AddMenuItem(edit, "MnuRadioFre", 10203), &QAction::triggered, this, child(form::kRadio));
+  connect(AddMenuItem(edit, "MnuDTMF", 10204), &QAction::triggered, this, child(form::kDtmf));
+  AddMenuItem(edit, "MnuTestFre", 10205);
+  connect(AddMenuItem(edit, "mnuTestData", 10212), &QAction::triggered, this,
+          [this] { RunModal(QStringLiteral("FrmTestData")); });
+  connect(AddMenuItem(edit, "mnuEmbeddedMsg", 10206), &QAction::triggered, this, child(form::kEmbMsg));
+  connect(AddMenuItem(edit, "MnuKey", 10208), &QAction::triggered, this, child(form::kKey));
+  connect(AddMenuItem(edit, "MnuScan", 10209), &QAction::triggered, this, child(form::kScan));
+  connect(AddMenuItem(edit, "MnuAlert", 10210), &QAction::triggered, this, child(form::kAlert));
+  AddSeparator(edit, "mnuEditBar2");
+  connect(AddMenuItem(edit, "MnuLocalInfo", 10207), &QAction::triggered, this, &frmMain::ReadRMGDataFromRadio);
+  AddSeparator(edit, "mnuEditBar3");
+  connect(AddMenuItem(edit, "MnuCHBatch", 10211), &QAction::triggered, this,
+          [this] { RunModal(QStringLiteral("FrmCHBatch")); });
+
+  QMenu* program = AddMenu("mnuProgram", 10300);
+  connect(AddMenuItem(program, "mnuReadFromRadio", 10301), &QAction::triggered, this, [this] {
+    if (radio_) radio_->ReadFromRadio();
+  });
+  connect(AddMenuItem(program, "mnuWriteToRadio", 10302), &QAction::triggered, this, [this] {
+    if (radio_) radio_->WriteToRadio();
+  });
+  connect(AddMenuItem(program, "MnuProPassWord", 10303), &QAction::triggered, this,
+          [this] { RunModal(QStringLiteral("FrmPassWord")); });
+
+  QMenu* set = AddMenu("mnuSet", 10400);
+  connect(AddMenuItem(set, "mnuComm", 10401), &QAction::triggered, this,
+          [this] { RunModal(QStringLiteral("FrmSetComm")); });
+  connect(AddMenuItem(set, "mnuLanguage", 10402), &QAction::triggered, this,
+          [this] { RunModal(QStringLiteral("FrmSetLanguage")); });
+  connect(AddMenuItem(set, "MnuInit", 10403), &QAction::triggered, this, [this] {
+    ctx_.ws.KeepTemplateChannels = true;
+    mnuFileNew_Click();
+  });
+  connect(AddMenuItem(set, "MnuCHHabits", 10808), &QAction::triggered, this,
+          [this] { StartChannelCommand(kChEditPreferences); });
+
+  QMenu* view = AddMenu("mnuView", 10500);
+  QAction* treeItem = AddMenuItem(view, "mnuTreeView", 10501);
+  AddSeparator(view, "mnuViewBar0");
+  QAction* toolbarItem = AddMenuItem(view, "mnuViewToolbar", 10502);
+  QAction* statusItem = AddMenuItem(view, "mnuViewStatusBar", 10503);
+  for (QAction* item : {treeItem, toolbarItem, statusItem}) {
+    item->setCheckable(true);
+    item->setChecked(true);
+  }
+  connect(treeItem, &QAction::toggled, this, [this](bool on) { treePanel_->setVisible(on); });
+  connect(toolbarItem, &QAction::toggled, this, [this](bool on) { toolbar_->setVisible(on); });
+  connect(statusItem, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+
+  QMenu* window = AddMenu("mnuWindow", 10600);
+  connect(AddMenuItem(window, "mnuWindowCascade", 10601), &QAction::triggered, this, &frmMain::CascadeChildWindows);
+  connect(AddMenuItem(window, "mnuWindowTileHorizontal", 0, "Tile Windows &Horizontally"), &QAction::triggered, mdi_,
+          &QMdiArea::tileSubWindows);
+  connect(AddMenuItem(window, "mnuWindowTileVertical", 0, "Tile Windows &Vertically"), &QAction::triggered, mdi_,
+          &QMdiArea::tileSubWindows);
+  AddMenuItem(window, "mnuWindowArrangeIcons", 0, "&Arrange Icons");
+  AddSeparator(window, "mnuWindowBar0");
+  connect(AddMenuItem(window, "mnuCloseAll", 10602), &QAction::triggered, this, &frmMain::CloseCurAllWindows);
+  AddSeparator(window, "mnuWindowBar1");
+
+  QMenu* help = AddMenu("mnuHelp", 10700);
+  connect(AddMenuItem(help, "mnuHelpTopic", 10701), &QAction::triggered, this,
+          [this] { RunModal(QStringLiteral("HelpTopic")); });
+  connect(AddMenuItem(help, "mnuHelpBackups", 0), &QAction::triggered, this, &frmMain::OpenBackupsFolder);
+  AddSeparator(help, "mnuHelpBar0");
+  connect(AddMenuItem(help, "mnuHelpAbout", 10702), &QAction::triggered, this,
+          [this] { RunModal(QStringLiteral("frmAbout")); });
+
+  mnuCHEdit_ = AddMenu("MnuCHEdit", 10800);
+  const auto command = [this](int code) { return [this, code] { StartChannelCommand(code); }; };
+  connect(AddMenuItem(mnuCHEdit_, "MnuCHCut", 10801), &QAction::triggered, this, command(1));
+  connect(AddMenuItem(mnuCHEdit_, "MnuCHCopy", 10802), &QAction::triggered, this, command(2));
+  connect(AddMenuItem(mnuCHEdit_, "MnuCHPaste", 10803), &QAction::triggered, this, command(3));
+  AddSeparator(mnuCHEdit_, "MnuCHBar1");
+  connect(AddMenuItem(mnuCHEdit_, "MnuCHEditInsert", 10804), &QAction::triggered, this, command(4));
+  connect(AddMenuItem(mnuCHEdit_, "MnuCHDelete", 10805), &QAction::triggered, this, command(5));
+  AddSeparator(mnuCHEdit_, "MnuCHBar2");
+  connect(AddMenuItem(mnuCHEdit_, "MnuCHMoveUp", 10806), &QAction::triggered, this, command(6));
+  connect(AddMenuItem(mnuCHEdit_, "MnuCHMoveDown", 10807), &QAction::triggered, this, command(7));
+}
+
+void frmMain::BuildToolbar() {
+  toolbar_ = addToolBar(QString());
+  toolbar_->setObjectName(QStringLiteral("tbToolBar"));
+  toolbar_->setMovable(false);
+  toolbar_->setIconSize(QSize(20, 20));
+  for (const ToolButton& button : kToolButtons) {
+    QAction* action = nullptr;
+    if (button.key == nullptr) {
+      action = toolbar_->addSeparator();
+    } else {
+      action = toolbar_->addAction(ToolIcon(button), QString());
+      action->setObjectName(QLatin1String(button.key));
+      action->setData(QLatin1String(button.key));
+      const QString key = QLatin1String(button.key);
+      connect(action, &QAction::triggered, this, [this, key] { OnToolbarKey(key); });
+    }
+    toolButtons_.push_back(action);
+  }
+}
+
+void frmMain::BuildStatusBar() {
+  statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
+  statusMessage_ = new QLabel(this);
+  statusMessage_->setObjectName(QStringLiteral("Panel1"));
+  statusModel_ = new QLabel(this);
+  statusModel_->setObjectName(QStringLiteral("Panel2"));
+  statusPort_ = new QLabel(this);
+  statusPort_->setObjectName(QStringLiteral("Panel3"));
+  statusBar()->addWidget(statusMessage_, 1);
+  statusBar()->addPermanentWidget(statusModel_);
+  statusBar()->addPermanentWidget(statusPort_);
+}
+
+QAction* frmMain::MenuAction(const char* name) const {
+  return findChild<QAction*>(QLatin1String(name));
+}
+
+QAction* frmMain::ToolButtonAction(const QString& key) const {
+  for (QAction* action : toolButtons_) {
+    if (action->data().toString() == key) return action;
+  }
+  return nullptr;
+}
+
+// --- loading -----------------------------------------------------------------
+
+void frmMain::Load() {
+  ToolButtonAction(QStringLiteral("BtnHex"))->setVisible(ctx_.IsDeveloperMachine);
+  for (const char* hidden : {"MnuTestFre", "mnuHelpTopic", "mnuFilePrint", "mnuWindowTileHorizontal",
+                             "mnuWindowTileVertical", "mnuWindowArrangeIcons"}) {
+    MenuAction(hidden)->setVisible(false);
+  }
+  MenuAction("mnuTestData")->setVisible(ctx_.TestDataMode);
+  ShowCHInfo(false);
+  RestoreGeometry();
+  prevLanguage_ = ctx_.LanguageId();
+  Change_Language();
+  LoadNewDoc2();
+  show();
+  loaded_ = true;
+}
+
+void frmMain::RestoreGeometry() {
+  QSettings settings(QStringLiteral("veltro-cps"), ctx_.AppTitle());
+  settings.beginGroup(QStringLiteral("Settings"));
+  const int left = GeometryValue(settings, "MainLeft", kDefaultLeft);
+  const int top = GeometryValue(settings, "MainTop", kDefaultTop);
+  const int width = GeometryValue(settings, "MainWidth", kDefaultWidth);
+  const int height = GeometryValue(settings, "MainHeight", kDefaultHeight);
+  resize(std::max(TwipsToPixels(width), 200), std::max(TwipsToPixels(height), 150));
+  move(TwipsToPixels(left), TwipsToPixels(top));
+}
+
+void frmMain::SaveGeometry() {
+  QSettings settings(QStringLiteral("veltro-cps"), ctx_.AppTitle());
+  settings.beginGroup(QStringLiteral("Settings"));
+  const QRect frame = frameGeometry();
+  settings.setValue(QStringLiteral("MainLeft"), QString::number(frame.x() * kTwipsPerPixel));
+  settings.setValue(QStringLiteral("MainTop"), QString::number(frame.y() * kTwipsPerPixel));
+  settings.setValue(QStringLiteral("MainWidth"), QString::number(width() * kTwipsPerPixel));
+  settings.setValue(QStringLiteral("MainHeight"), QString::number(height() * kTwipsPerPixel));
+}
+
+// --- texts -------------------------------------------------------------------
+
+QString frmMain::FileFilter() const {
+  return ctx_.LangText(9001) + QStringLiteral(" (*.dat)");
+}
+
+void frmMain::Change_Language() {
+  for (const auto& [action, textId] : menuTexts_) action->setText(ctx_.LangText(textId));
+  MenuAction("mnuHelpBackups")
+      ->setText(ctx_.LanguageId() == core::LanguageId::Chinese ? QStringLiteral("打开读频备份文件夹(&B)")
+                                                               : QStringLiteral("Open Read &Backups Folder"));
+  for (std::size_t i = 0; i < toolButtons_.size(); ++i) {
+    if (kToolButtons[i].key && kToolButtons[i].textId != 0) {
+      toolButtons_[i]->setToolTip(ctx_.LangText(kToolButtons[i].textId));
+      toolButtons_[i]->setText(ctx_.LangText(kToolButtons[i].textId));
+    }
+  }
+  ShowStatusTexts();
+  ShowMainTxt();
+  LoadBKPic();
+  LoadTree();
+}
+
+void frmMain::ShowStatusTexts() {
+  const std::string display = core::ModelDisplayName(ctx_.ws.current.CurModelName);
+  statusModel_->setText(QString::fromStdString(display + "[" + ctx_.ws.current.CurBandText + "]"));
+  const QString port = ctx_.options.portDevice.empty() ? QString::number(ctx_.CommPortNo())
+                                                       : QString::fromStdString(ctx_.options.portDevice);
+  statusPort_->setText(ctx_.LangText(12008) + port);
+}
+
+void frmMain::ShowMainTxt() {
+  const QString display = QString::fromStdString(core::ModelDisplayName(ctx_.ws.current.CurModelName));
+  const QString fileName = QFileInfo(QString::fromStdString(ctx_.ws.CurFilePath)).fileName();
+  setWindowTitle(ctx_.AppTitle() + QStringLiteral("[") + display + QStringLiteral(":") +
+                 QString::fromStdString(ctx_.ws.current.CurBandText) + QStringLiteral("][") + ctx_.LangText(12009) +
+                 QStringLiteral(":") + fileName + QStringLiteral("]"));
+  treePanel_->header()->setText(display);
+  treePanel_->SetRootText(display);
+  ShowStatusTexts();
+}
+
+void frmMain::LoadTree() {
+  const bool dtmf = ctx_.ws.featureFlags[3] != 0;
+  QList<QPair<QString, QString>> nodes;
+  const auto add = [&](const char* key, int textId) { nodes.append({QLatin1String(key), ctx_.LangText(textId)}); };
+  add("N1", 12001);
+  add("N2", 12002);
+  add("N3", 12003);
+  if (dtmf) add("N4", 12004);
+  add("N8", 12010);
+  add("N9", 12011);
+  add("N10", 12012);
+  add("N6", 12006);
+  if (ctx_.TestDataMode) add("N11", 12013);
+  add("N7", 12007);
+  treePanel_->Rebuild(QString::fromStdString(core::ModelDisplayName(ctx_.ws.current.CurModelName)), nodes);
+  MenuAction("MnuDTMF")->setVisible(dtmf);
+}
+
+void frmMain::LoadBKPic() {
+  const QString path = QString::fromStdString(ctx_.folders().program) +
+                       QStringLiteral("/PIC/BK_%1.jpg").arg(static_cast<int>(ctx_.LanguageId()));
+  const QPixmap picture(path);
+  if (picture.width() <= 2 || picture.height() <= 2) {
+    mdi_->setBackground(palette().brush(QPalette::Dark));
+    return;
+  }
+  // The picture's outer pixel is a frame; its inner area is the tile.
+  mdi_->setBackground(QBrush(picture.copy(1, 1, picture.width() - 2, picture.height() - 2)));
+}
+
+// --- activation, resize, shutdown --------------------------------------------
+
+void frmMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) OnActivated();
+}
+
+void frmMain::OnActivated() {
+  if (!loaded_ || ctx_.LanguageId() == prevLanguage_) return;
+  prevLanguage_ = ctx_.LanguageId();
+  Change_Language();
+  CloseCurAllWindows();
+  OpenChannelGrid();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+  // The tree panel follows the window's height through the layout; a
+  // resize never touches a running radio session.
+  QMainWindow::resizeEvent(event);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  if (endingNow_) {
+    event->accept();
+    return;
+  }
+  if (radio_ && radio_->SessionRunning()) {
+    event->ignore();
+    return;
+  }
+  if (!isMinimized()) SaveGeometry();
+  CommitOpenEdits();
+  if (core::IsModified(ctx_.ws)) {
+    core::Prompt question;
+    question.textId = 9006;
+    question.buttons = core::Buttons::YesNoCancel;
+    question.icon = core::Icon::Warning;
+    const core::Answer answer = ctx_.prompter().Ask(question);
+    if (answer == core::Answer::Cancel) {
+      event->ignore();
+      return;
+    }
+    // A save that did not happen (cancelled dialog, failed write) keeps the
+    // program open rather than losing the changes.
+    if (answer == core::Answer::Yes && !SaveCommand()) {
+      event->ignore();
+      return;
+    }
+  }
+  ctx_.SaveFeatureFlags();
+  CloseCurAllWindows();
+  event->accept();
+}
+
+void frmMain::EndProgramNow() {
+  endingNow_ = true;
+  close();
+  QApplication::exit(0);
+}
+
+void frmMain::OpenBackupsFolder() {
+  const QString folder = QString::fromStdString(ctx_.folders().userData) + QStringLiteral("/backups");
+  QDir().mkpath(folder);
+  QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+}  // namespace veltro::app

@@ -1,0 +1,70 @@
+#include "app/shell/program.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "app/dialogs/frm_splash.h"
+#include "app/shell/child_forms.h"
+#include "app/shell/demo_radio.h"
+#include "app/shell/main_window.h"
+#include "app/shell/start_routine.h"
+
+namespace veltro::app {
+
+namespace {
+
+// The main window is loaded; with --exit-when-ready the program ends as soon
+// as the event loop has shown it.
+void AfterLoad(const AppOptions& options) {
+  if (options.exitWhenReady) QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+}
+
+}  // namespace
+
+int RunProgram() {
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+    std::fputs(AppUsageText(), stdout);
+    return 0;
+  }
+  QString error;
+  const std::optional<AppOptions> options = ParseAppOptions(arguments, error);
+  if (!options) {
+    std::fprintf(stderr, "veltro-cps: %s\n%s", error.toLocal8Bit().constData(), AppUsageText());
+    return 2;
+  }
+
+  StartResult start = StartRoutine(ResolveAppFolders(), *options, SystemLanguage());
+  if (start.handedOver) return 0;
+  AppContext& ctx = *start.context;
+
+  DemoRadio demo;
+  if (options->demo) {
+    const std::optional<std::string> device = demo.Start(ctx, error);
+    if (!device) {
+      std::fprintf(stderr, "veltro-cps: --demo: %s\n", error.toLocal8Bit().constData());
+      return 1;
+    }
+    ctx.options.portDevice = *device;
+  }
+
+  frmMain main(ctx);
+  RegisterBuiltForms(main);
+  const auto loadMain = [&main, &ctx] {
+    main.Load();
+    AfterLoad(ctx.options);
+  };
+  std::unique_ptr<frmSplash> splash;
+  if (ctx.options.noSplash) {
+    loadMain();
+  } else {
+    // The splash loads the main window after two seconds or at a click.
+    splash = std::make_unique<frmSplash>(ctx.folders().program, ctx.LanguageId(), loadMain);
+    splash->show();
+  }
+  return QApplication::exec();
+}
+
+}  // namespace veltro::app

@@ -1,0 +1,43 @@
+#include "app/widgets/enter_moves_focus.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace veltro::app {
+
+EnterMovesFocus::EnterMovesFocus(QWidget* window) : QObject(window), window_(window) {}
+
+EnterMovesFocus* EnterMovesFocus::Install(QWidget* window) {
+  auto* filter = new EnterMovesFocus(window);
+  for (QWidget* child : window->findChildren<QWidget*>()) {
+    // Buttons keep Enter: it presses them.
+    if (qobject_cast<QAbstractButton*>(child)) continue;
+    child->installEventFilter(filter);
+  }
+  return filter;
+}
+
+bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return QObject::eventFilter(watched, event);
+  if (auto* combo = qobject_cast<QComboBox*>(watched); combo && combo->view() && combo->view()->isVisible()) {
+    return QObject::eventFilter(watched, event);
+  }
+  if (auto* widget = qobject_cast<QWidget*>(watched)) {
+    // Like Tab: the next control in the window's focus chain.
+    QWidget* next = widget->nextInFocusChain();
+    while (next && next != widget &&
+           (!(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled() || !next->isVisible() ||
+            !window_->isAncestorOf(next))) {
+      next = next->nextInFocusChain();
+    }
+    if (next && next != widget) next->setFocus(Qt::TabFocusReason);
+  }
+  return true;
+}
+
+}  // namespace veltro::app

@@ -1,9 +1,21 @@
 #include "app/shell/child_forms.h"
 
-#include "app/dialogs/dialog_setup.h"
-#include "app/dialogs/help_viewer.h"
-#include "app/link/radio_link_setup.h"
 #include "app/shell/main_window.h"
+
+// The pieces are picked up as they arrive in the tree, so the program builds
+// whichever of them exist.
+#if __has_include("app/dialogs/dialog_setup.h")
+#include "app/dialogs/dialog_setup.h"
+#define VELTRO_HAVE_DIALOGS 1
+#endif
+#if __has_include("app/dialogs/help_viewer.h")
+#include "app/dialogs/help_viewer.h"
+#define VELTRO_HAVE_HELP 1
+#endif
+#if __has_include("app/link/radio_link_setup.h")
+#include "app/link/radio_link_setup.h"
+#define VELTRO_HAVE_RADIO_COMMANDS 1
+#endif
 
 namespace veltro::app {
 
@@ -11,11 +23,19 @@ void RegisterBuiltForms(frmMain& main) {
   // Child windows (the channel grid, the editors) are registered here as
   // they are built: main.RegisterChildForm(form::kChannelGrid, factory).
 
-  // The modal dialogs, the paste/delete question and the radio sessions.
+#ifdef VELTRO_HAVE_DIALOGS
+  // The modal dialogs and the paste/delete question.
   InstallStandardDialogs(main);
+#endif
+#ifdef VELTRO_HAVE_RADIO_COMMANDS
   InstallRadioCommands(main);
-  main.RegisterModalDialog(QStringLiteral("HelpTopic"),
-                           [](frmMain& m) { ShowHelp(&m, m.context().folders().program, m.context().LanguageId()); });
+#endif
+#ifdef VELTRO_HAVE_HELP
+  main.RegisterModalDialog(QStringLiteral("HelpTopic"), [](frmMain& m) {
+    ShowHelp(&m, m.context().folders().program, m.context().LanguageId());
+  });
+#endif
+  (void)main;
 }
 
 }  // namespace veltro::app

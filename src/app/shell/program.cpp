@@ -5,11 +5,15 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/dialogs/frm_splash.h"
 #include "app/shell/child_forms.h"
 #include "app/shell/demo_radio.h"
 #include "app/shell/main_window.h"
 #include "app/shell/start_routine.h"
+
+#if __has_include("app/dialogs/frm_splash.h")
+#include "app/dialogs/frm_splash.h"
+#define VELTRO_HAVE_SPLASH 1
+#endif
 
 namespace veltro::app {
 
@@ -56,14 +60,18 @@ int RunProgram() {
     main.Load();
     AfterLoad(ctx.options);
   };
+#ifdef VELTRO_HAVE_SPLASH
   std::unique_ptr<frmSplash> splash;
-  if (ctx.options.noSplash) {
-    loadMain();
-  } else {
+  if (!ctx.options.noSplash) {
     // The splash loads the main window after two seconds or at a click.
     splash = std::make_unique<frmSplash>(ctx.folders().program, ctx.LanguageId(), loadMain);
     splash->show();
+  } else {
+    loadMain();
   }
+#else
+  loadMain();
+#endif
   return QApplication::exec();
 }
 

@@ -156,8 +156,10 @@ symlink made with --link:
   veltro-radiosim --link /tmp/radio &
   veltro-cli read --port /tmp/radio -o radio.dat --yes
 
-What the radio holds:
-  --image FILE       the 5120-byte memory to serve (default: an empty radio)
+What the radio holds (what it writes is kept for the next session):
+  --image FILE       the 5120-byte memory to serve (default: an empty radio);
+                     the identification below comes from the options, not
+                     from the image
   --save FILE        keep the memory in FILE after every write session (and on exit)
   --info FILE        the 512-byte information block (serial number, dates, dealer)
   --password TEXT    a programming password of up to 4 characters

@@ -156,7 +156,7 @@ symlink made with --link:
   veltro-radiosim --link /tmp/radio &
   veltro-cli read --port /tmp/radio -o radio.dat --yes
 
-What the radio holds (what it writes is kept for the next session):
+What the radio holds (what the program writes stays for the next session):
   --image FILE       the 5120-byte memory to serve (default: an empty radio);
                      the identification below comes from the options, not
                      from the image

@@ -23,6 +23,12 @@
 #include "app/widgets/twips.h"
 #include "core/document/catalogue.h"
 
+// The fallback icons live in the static library; their resource must be
+// pulled in by name.
+static void InitToolbarIcons() {
+  Q_INIT_RESOURCE(toolbar_icons);
+}
+
 namespace veltro::app {
 
 namespace {
@@ -101,7 +107,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent)
   splitter->setChildrenCollapsible(false);
   splitter->setStretchFactor(1, 1);
   treePanel_->setMinimumWidth(TwipsToPixels(kMinPanelTwips));
-  splitter->setSizes({TwipsToPixels(2600), TwipsToPixels(kDefaultWidth)});
+  splitter->setSizes({TwipsToPixels(3200), TwipsToPixels(kDefaultWidth)});
   setCentralWidget(splitter);
 
   BuildMenus();
@@ -255,6 +261,7 @@ void frmMain::BuildMenus() {
 }
 
 void frmMain::BuildToolbar() {
+  InitToolbarIcons();
   toolbar_ = addToolBar(QString());
   toolbar_->setObjectName(QStringLiteral("tbToolBar"));
   toolbar_->setMovable(false);

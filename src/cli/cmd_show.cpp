@@ -4,6 +4,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_environment.h"
 #include "cli/commands.h"
+#include "core/channels/tone_list.h"
 #include "core/document/document_dump.h"
 
 namespace veltro::cli {
@@ -20,7 +21,10 @@ int RunShow(const Words& words) {
 
   CliEnvironment env;
   if (const int status = OpenDocumentOrFail(env, args->positional().front())) return status;
-  const std::string text = args->Flag("--json") ? core::DocumentAsJson(env.ws) : core::DocumentAsText(env.ws);
+  // Tones read as the radio's lists show them: "67.0" Hz, "D023N", "off".
+  const auto toneName = [](int index) { return core::ToneText(index, "off"); };
+  const std::string text =
+      args->Flag("--json") ? core::DocumentAsJson(env.ws, toneName) : core::DocumentAsText(env.ws, toneName);
   std::fwrite(text.data(), 1, text.size(), stdout);
   if (!text.empty() && text.back() != '\n') std::fputc('\n', stdout);
   return 0;

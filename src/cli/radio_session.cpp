@@ -1,6 +1,10 @@
 #include "cli/radio_session.h"
 
+#include <signal.h>
+
+#include <QTimer>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -113,6 +117,42 @@ std::string OutcomeText(const CliEnvironment& env, const core::SessionOutcome& o
 }
 
 namespace {
+
+volatile std::sig_atomic_t interruptRequested = 0;
+void RequestInterrupt(int) {
+  interruptRequested = 1;
+}
+
+// Ctrl+C (or SIGTERM) during a session ends it properly: the radio gets its
+// end frame and leaves programming mode, the port is closed, nothing is
+// written. Restores the previous handlers when the session is over.
+class InterruptGuard {
+ public:
+  explicit InterruptGuard(core::Session& session) {
+    interruptRequested = 0;
+    struct sigaction action {};
+    action.sa_handler = RequestInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &oldInt_);
+    sigaction(SIGTERM, &action, &oldTerm_);
+    poll_.setInterval(50);
+    QObject::connect(&poll_, &QTimer::timeout, [&session] {
+      if (interruptRequested && session.IsRunning()) session.Cancel();
+    });
+    poll_.start();
+  }
+  ~InterruptGuard() {
+    sigaction(SIGINT, &oldInt_, nullptr);
+    sigaction(SIGTERM, &oldTerm_, nullptr);
+  }
+  bool interrupted() const { return interruptRequested != 0; }
+
+ private:
+  QTimer poll_;
+  struct sigaction oldInt_ {};
+  struct sigaction oldTerm_ {};
+};
+
 // --port takes a device path, or a port number 1..16 as `veltro-cli ports`
 // lists them.
 std::optional<std::string> DeviceOf(const std::string& port) {
@@ -143,9 +183,11 @@ bool RunRadioSession(CliEnvironment& env, core::LinkMemory& memory, const RadioO
     FailWithText("cannot write the trace: " + error);
     return false;
   }
+  InterruptGuard interrupt(runner.session());
   const core::SessionOutcome outcome = runner.Run(operation);
   if (!outcome.success) {
-    FailWithText(OutcomeText(env, outcome));
+    const bool interrupted = interrupt.interrupted() && outcome.messageId == 0 && outcome.text.empty();
+    FailWithText(interrupted ? "interrupted: the session with the radio was ended" : OutcomeText(env, outcome));
     return false;
   }
   if (outcome.messageId != 0) std::fprintf(stderr, "%s\n", OutcomeText(env, outcome).c_str());

@@ -134,24 +134,30 @@ TEST_P(RadioSilentTest, HandshakesAlternateModesThenTheRunFails) {
 INSTANTIATE_TEST_SUITE_P(Operations, RadioSilentTest, ::testing::Values(SilentCase{"read", 6}, SilentCase{"write", 4}),
                          [](const auto& info) { return std::string(info.param.command); });
 
-TEST_F(RadioFaultsTest, RadioKilledInTheMiddleOfAReadEndsTheRunCleanly) {
-  const std::string before = MakeDocument("out.dat");
-  const core::Bytes unchanged = ReadBytes(before);
-  // Paced, the read takes about nine seconds: long enough to pull the plug.
-  StartRadio({"--pace"});
-  QProcess cli;
+// Starts a paced read (about nine seconds) into `out` and returns once the
+// program reports 10% on stderr; `progress` collects what it printed.
+void StartPacedRead(QProcess& cli, const std::string& device, const std::vector<std::string>& extra,
+                    std::string& progress) {
+  QStringList args = {"read", "--port", QString::fromStdString(device), "--yes"};
+  for (const auto& arg : extra) args << QString::fromStdString(arg);
   cli.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-  cli.start(
-      QString::fromStdString(BinFolder() + "/veltro-cli"),
-      {"read", "--port", QString::fromStdString(radio_->device()), "-o", QString::fromStdString(before), "--yes"});
+  cli.start(QString::fromStdString(BinFolder() + "/veltro-cli"), args);
   ASSERT_TRUE(cli.waitForStarted(20000));
   cli.setReadChannel(QProcess::StandardError);  // progress lines come on stderr
-  std::string progress;
   while (!Contains(progress, "10%") && cli.state() == QProcess::Running) {
     cli.waitForReadyRead(20000);
     progress += cli.readAllStandardError().toStdString();
   }
   ASSERT_TRUE(Contains(progress, "10%")) << progress;
+}
+
+TEST_F(RadioFaultsTest, RadioKilledInTheMiddleOfAReadEndsTheRunCleanly) {
+  const std::string before = MakeDocument("out.dat");
+  const core::Bytes unchanged = ReadBytes(before);
+  StartRadio({"--pace"});
+  QProcess cli;
+  std::string progress;
+  StartPacedRead(cli, radio_->device(), {"-o", before}, progress);
   radio_->Kill();
 
   ASSERT_TRUE(cli.waitForFinished(10000)) << "the program hangs after losing the radio";
@@ -161,6 +167,28 @@ TEST_F(RadioFaultsTest, RadioKilledInTheMiddleOfAReadEndsTheRunCleanly) {
   const std::string last = Lines(err).back();
   EXPECT_TRUE(Contains(last, "lost") || last == CliMessage(9008)) << err;
   EXPECT_EQ(ReadBytes(before), unchanged);
+}
+
+TEST_F(RadioFaultsTest, InterruptedReadLetsTheRadioGoAndWritesNothing) {
+  const std::string before = MakeDocument("out.dat");
+  const core::Bytes unchanged = ReadBytes(before);
+  StartRadio({"--pace"});
+  QProcess cli;
+  std::string progress;
+  StartPacedRead(cli, radio_->device(), {"-o", before, "--trace", Path("trace.txt")}, progress);
+  cli.terminate();
+
+  ASSERT_TRUE(cli.waitForFinished(10000));
+  EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(cli.exitCode(), 1);
+  EXPECT_TRUE(Contains(Lines(progress + cli.readAllStandardError().toStdString()).back(), "interrupted"));
+  EXPECT_EQ(ReadBytes(before), unchanged);
+  // The radio was told to leave programming mode, then the port was closed.
+  const core::Bytes trace = ReadBytes(Path("trace.txt"));
+  const std::string text(trace.begin(), trace.end());
+  const auto end = text.find(" out 45 4E 44\n");
+  ASSERT_NE(end, std::string::npos) << text.substr(text.size() > 600 ? text.size() - 600 : 0);
+  EXPECT_NE(text.find(" close\n", end), std::string::npos);
 }
 
 }  // namespace

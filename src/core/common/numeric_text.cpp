@@ -40,16 +40,13 @@ bool IsNumeric(std::string_view text) {
 
 std::optional<double> ParseNumber(std::string_view text) {
   if (!IsNumeric(text)) return std::nullopt;
-  std::string t = TrimBlanks(text);
-  bool negative = false;
-  if (t[0] == '+' || t[0] == '-') {
-    negative = t[0] == '-';
-    t.erase(0, 1);
-  }
-  if (t[0] == '.') t = "0" + t;
+  const std::string trimmed = TrimBlanks(text);
+  std::string_view digits = trimmed;
+  const bool negative = digits.front() == '-';
+  if (digits.front() == '+' || digits.front() == '-') digits.remove_prefix(1);
   double value = 0;
-  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::fixed);
-  if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   return negative ? -value : value;
 }
 
@@ -65,19 +62,13 @@ int ParseInt16Or(std::string_view text, int fallback) {
 }
 
 std::string FormatNumber(double value) {
-  std::array<char, 64> buffer{};
-  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
-  if (ec != std::errc()) return "0";
-  std::string text(buffer.data(), end);
-  // Shortest fixed form can still carry noise such as 435.12500000000006 for
-  // sums; radio values have at most 5 decimals, so settle them there.
-  if (text.find('.') != std::string::npos && text.size() - text.find('.') > 6) {
-    text = FormatFixed(value, 5);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-  }
-  if (text == "-0") text = "0";
-  return text;
+  // Radio values have at most 5 decimals; fixing them there also settles
+  // the noise of sums such as 435.12500000000006.
+  const std::string fixed = FormatFixed(value, 5);
+  std::string_view text = fixed;
+  while (text.back() == '0') text.remove_suffix(1);
+  if (text.back() == '.') text.remove_suffix(1);
+  return text == "-0" ? std::string("0") : std::string(text);
 }
 
 std::string FormatFixed(double value, int decimals) {

@@ -147,7 +147,9 @@ void GuiRadioSession::ShowProgress(core::LinkOperation operation) {
 }
 
 void GuiRadioSession::SetProgress(int percent) {
-  if (progress_ && progress_->isVisible()) progress_->SetProgressValue(percent);
+  if (!progress_ || !progress_->isVisible()) return;
+  progress_->SetProgressValue(percent);
+  emit progressChanged(percent);
 }
 
 void GuiRadioSession::CloseProgress() {

@@ -103,6 +103,8 @@ class GuiRadioSession : public QObject, public RadioCommands {
  signals:
   // A session is over (success or not); the closing message may still be open.
   void sessionFinished(bool success, int operation, int messageId);
+  // The progress window shows a new percentage.
+  void progressChanged(int percent);
   // The read document is in place (after ReadOKTimer).
   void readApplied();
   void backupSaved(const QString& imagePath, const QString& documentPath);

@@ -151,6 +151,9 @@ class frmMain : public QMainWindow {
   // naming the file, then the save. True when the document was written.
   bool SaveCommand();
   bool SaveAsCommand();
+  // The save that New and Open offer before a changed document is replaced:
+  // straight to the current path, or Save As for an untitled document.
+  bool SaveBeforeReplacing();
   // Closes every child window and opens a document file; on an error (9002,
   // 9065) the document and its name stay as they were.
   void OpenDocument(const std::string& path);

@@ -40,7 +40,7 @@ void frmMain::mnuFileNew_Click() {
   if (core::IsModified(ctx_.ws)) {
     // Cancel here still goes on to the new-document question.
     if (ctx_.prompter().Ask(Question(9006, core::Buttons::YesNoCancel, core::Icon::Warning)) == core::Answer::Yes) {
-      SaveCommand();
+      SaveBeforeReplacing();
     }
   }
   if (ctx_.prompter().Ask(Question(9026, core::Buttons::OkCancel, core::Icon::Warning)) != core::Answer::Ok) {
@@ -64,7 +64,7 @@ void frmMain::mnuFileOpen_Click() {
     const core::Answer answer = ctx_.prompter().Ask(Question(9006, core::Buttons::YesNoCancel, core::Icon::Warning));
     if (answer == core::Answer::Cancel) return;
     // The changes are not given up for another file unless they were saved.
-    if (answer == core::Answer::Yes && !SaveCommand()) return;
+    if (answer == core::Answer::Yes && !SaveBeforeReplacing()) return;
   }
   const std::optional<QString> chosen = ctx_.fileDialogs().OpenFileName(this, FileFilter());
   if (!chosen) return;
@@ -97,6 +97,13 @@ void frmMain::OpenDocument(const std::string& path) {
 }
 
 // --- Save, Save As ---------------------------------------------------------------
+
+bool frmMain::SaveBeforeReplacing() {
+  // An untitled document has no path of its own yet ("new.dat" would land
+  // in whatever folder the program was started from): it gets a name first.
+  if (ctx_.ws.IsUntitled) return SaveAsCommand();
+  return SaveDocument();
+}
 
 bool frmMain::SaveCommand() {
   CommitOpenEdits();

@@ -6,6 +6,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_environment.h"
 #include "cli/commands.h"
+#include "core/common/json_text.h"
 #include "cli/radio_session.h"
 
 namespace veltro::cli {
@@ -15,27 +16,6 @@ namespace {
 constexpr const char* kUsage = "info --port DEV [--json] [--trace FILE]";
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
-
-// Radio texts are single bytes; bytes above 127 are shown as the code points
-// of the same value so the output stays valid UTF-8.
-std::string JsonString(const std::string& text) {
-  static const char* hex = "0123456789abcdef";
-  std::string out = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20 || byte >= 0x7F) {
-      out += "\\u00";
-      out += hex[byte >> 4];
-      out += hex[byte & 15];
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
 
 std::string Printable(const std::string& text) {
   std::string out;
@@ -79,8 +59,8 @@ int RunInfo(const Words& words) {
     std::string json = "{";
     for (std::size_t i = 0; i < fields.size(); ++i) {
       if (i) json += ",";
-      json += "\n  " + JsonString(fields[i].first) + ": ";
-      json += JsonString(fields[i].second);
+      json += "\n  " + core::JsonString(fields[i].first) + ": ";
+      json += core::JsonString(fields[i].second);
     }
     json += "\n}\n";
     std::fputs(json.c_str(), stdout);

@@ -1,5 +1,7 @@
 #include "core/document/dump_tree.h"
 
+#include "core/common/json_text.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -116,23 +118,6 @@ void RenderMembers(const DumpNode& object, int indent, std::string& out) {
     }
   }
   flush();
-}
-
-std::string JsonString(const std::string& bytes) {
-  std::string out = "\"";
-  for (const char ch : bytes) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c < 0x20 || c > 0x7E) {
-      // Control characters and the upper half (read as Latin-1).
-      out += HexEscape("\\u00", c);
-    } else {
-      out += ch;
-    }
-  }
-  return out + "\"";
 }
 
 bool AllScalars(const DumpNode& node) {

@@ -31,9 +31,8 @@ void RegisterBuiltForms(frmMain& main) {
   InstallRadioCommands(main);
 #endif
 #ifdef VELTRO_HAVE_HELP
-  main.RegisterModalDialog(QStringLiteral("HelpTopic"), [](frmMain& m) {
-    ShowHelp(&m, m.context().folders().program, m.context().LanguageId());
-  });
+  main.RegisterModalDialog(QStringLiteral("HelpTopic"),
+                           [](frmMain& m) { ShowHelp(&m, m.context().folders().program, m.context().LanguageId()); });
 #endif
   (void)main;
 }

@@ -65,8 +65,7 @@ MainFixture::MainFixture(core::LanguageId systemLanguage, const std::function<vo
 }
 
 MainFixture::~MainFixture() {
-  // No shutdown questions when a test ends.
-  main_->EndProgramNow();
+  // Destroyed without closing: no shutdown questions when a test ends.
   main_.reset();
 }
 
@@ -104,7 +103,9 @@ void ClickToolButton(app::frmMain& main, const char* key) {
   auto* action = main.findChild<QAction*>(QLatin1String(key));
   QVERIFY2(toolbar && action, key);
   QWidget* button = toolbar->widgetForAction(action);
-  QVERIFY2(button && button->isVisible(), key);
+  QVERIFY2(button, key);
+  // The toolbar lays out a button shown a moment ago on its next pass.
+  QTRY_VERIFY2(button->isVisible(), key);
   QTest::mouseClick(button, Qt::LeftButton);
 }
 

@@ -31,15 +31,18 @@ DemoRadio::~DemoRadio() {
   Stop();
 }
 
-std::optional<std::string> DemoRadio::Start(AppContext& ctx, QString& error) {
-  const QString folder = QString::fromStdString(ctx.folders().userData) + QStringLiteral("/demo");
-  QDir().mkpath(folder);
-  const QString image = folder + QStringLiteral("/demo-radio.bin");
+QString DemoRadio::MemoryFile(const AppContext& ctx) {
+  return QString::fromStdString(ctx.folders().userData) + QStringLiteral("/demo/demo-radio.bin");
+}
+
+std::optional<std::string> DemoRadio::Start(AppContext& ctx, QString& error, QString program) {
+  const QString image = MemoryFile(ctx);
+  QDir().mkpath(QFileInfo(image).absolutePath());
   if (QFileInfo(image).size() != core::kImageSize && !WriteSampleImage(ctx, image.toStdString())) {
     error = QStringLiteral("cannot write the demo radio's memory ") + image;
     return std::nullopt;
   }
-  const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/veltro-radiosim");
+  if (program.isEmpty()) program = QCoreApplication::applicationDirPath() + QStringLiteral("/veltro-radiosim");
   process_.setProgram(program);
   process_.setArguments({QStringLiteral("--image"), image, QStringLiteral("--save"), image});
   process_.setProcessChannelMode(QProcess::SeparateChannels);

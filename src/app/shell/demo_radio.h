@@ -20,8 +20,11 @@ class DemoRadio {
   DemoRadio& operator=(const DemoRadio&) = delete;
 
   // Starts the radio and returns its device; nullopt with error set when it
-  // cannot be started.
-  std::optional<std::string> Start(AppContext& ctx, QString& error);
+  // cannot be started. program: the simulator to run (default: the
+  // veltro-radiosim beside this program).
+  std::optional<std::string> Start(AppContext& ctx, QString& error, QString program = {});
+  // The file that holds the radio's memory between runs.
+  static QString MemoryFile(const AppContext& ctx);
   void Stop();
 
  private:

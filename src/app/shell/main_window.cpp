@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -16,8 +15,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
-#include <QUrl>
 
+#include "app/link/read_backup.h"
 #include "app/shell/main_channel_views.h"
 #include "app/shell/main_tree_panel.h"
 #include "app/widgets/twips.h"
@@ -477,9 +476,7 @@ void frmMain::EndProgramNow() {
 }
 
 void frmMain::OpenBackupsFolder() {
-  const QString folder = QString::fromStdString(ctx_.folders().userData) + QStringLiteral("/backups");
-  QDir().mkpath(folder);
-  QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+  OpenBackupFolder(BackupFolder(QString::fromStdString(ctx_.folders().userData)));
 }
 
 }  // namespace veltro::app

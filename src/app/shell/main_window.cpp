@@ -9,7 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPainter>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -331,6 +331,11 @@ void frmMain::RestoreGeometry() {
   const int height = GeometryValue(settings, "MainHeight", kDefaultHeight);
   resize(std::max(TwipsToPixels(width), 200), std::max(TwipsToPixels(height), 150));
   move(TwipsToPixels(left), TwipsToPixels(top));
+  // A place stored on a screen that is gone would leave the window out of reach.
+  const QRect frame(pos(), size());
+  bool reachable = false;
+  for (const QScreen* screen : QGuiApplication::screens()) reachable |= screen->availableGeometry().intersects(frame);
+  if (!reachable) move(TwipsToPixels(kDefaultLeft), TwipsToPixels(kDefaultTop));
 }
 
 void frmMain::SaveGeometry() {
@@ -369,9 +374,15 @@ void frmMain::Change_Language() {
 void frmMain::ShowStatusTexts() {
   const std::string display = core::ModelDisplayName(ctx_.ws.current.CurModelName);
   statusModel_->setText(QString::fromStdString(display + "[" + ctx_.ws.current.CurBandText + "]"));
-  const QString port = ctx_.options.portDevice.empty() ? QString::number(ctx_.CommPortNo())
-                                                       : QString::fromStdString(ctx_.options.portDevice);
-  statusPort_->setText(ctx_.LangText(12008) + port);
+  QString port = ctx_.LangText(12008);
+  if (ctx_.options.portDevice.empty()) {
+    port += QString::number(ctx_.CommPortNo());
+  } else {
+    // A device given for this run (--port, --demo) replaces the "COM" number.
+    if (port.endsWith(QLatin1String("COM"))) port.chop(3);
+    port += QString::fromStdString(ctx_.options.portDevice);
+  }
+  statusPort_->setText(port);
 }
 
 void frmMain::ShowMainTxt() {
@@ -472,7 +483,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::EndProgramNow() {
   endingNow_ = true;
   close();
-  QApplication::exit(0);
+  // Queued, so it also ends a program whose event loop has not started yet.
+  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 void frmMain::OpenBackupsFolder() {

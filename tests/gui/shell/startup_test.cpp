@@ -105,6 +105,13 @@ class StartupTest : public QObject {
     QCOMPARE(port->text(), QStringLiteral("Port: COM1"));
   }
 
+  void aPortGivenForThisRunIsShown() {
+    MainFixture f;
+    f.ctx().options.portDevice = "/dev/pts/9";
+    f.Load();
+    QCOMPARE(f.main().findChild<QLabel*>(QStringLiteral("Panel3"))->text(), QStringLiteral("Port: /dev/pts/9"));
+  }
+
   void dtmfNodeAndMenuFollowFeatureFlag3() {
     MainFixture f(LanguageId::English, [](TempInstallation& install) {
       veltro::test::WriteBytes(install.programFolder() + "/Setting.ini", {0, 0, 0, 1});

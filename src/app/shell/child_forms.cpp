@@ -12,6 +12,10 @@
 #include "app/dialogs/help_viewer.h"
 #define VELTRO_HAVE_HELP 1
 #endif
+#if __has_include("app/channels/channel_windows_setup.h")
+#include "app/channels/channel_windows_setup.h"
+#define VELTRO_HAVE_CHANNEL_WINDOWS 1
+#endif
 #if __has_include("app/link/radio_link_setup.h")
 #include "app/link/radio_link_setup.h"
 #define VELTRO_HAVE_RADIO_COMMANDS 1
@@ -22,6 +26,10 @@ namespace veltro::app {
 void RegisterBuiltForms(frmMain& main) {
   // Child windows (the channel grid, the editors) are registered here as
   // they are built: main.RegisterChildForm(form::kChannelGrid, factory).
+#ifdef VELTRO_HAVE_CHANNEL_WINDOWS
+  // The channel grid, the channel edit window and the batch setter.
+  InstallChannelWindows(main);
+#endif
 
 #ifdef VELTRO_HAVE_DIALOGS
   // The modal dialogs and the paste/delete question.

@@ -1,0 +1,50 @@
+#include "app/channels/flex_grid.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+namespace veltro::app {
+
+ChannelFlexGrid::ChannelFlexGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setTabKeyNavigation(false);
+  setDragEnabled(false);
+  verticalHeader()->hide();
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setSectionsMovable(false);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setWordWrap(false);
+}
+
+void ChannelFlexGrid::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (!index.isValid()) return;
+  if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
+    setFocus(Qt::MouseFocusReason);
+    setCurrentCell(index.row(), index.column());
+  }
+  if (event->button() == Qt::RightButton) emit RightButtonDown(event->globalPosition().toPoint());
+}
+
+void ChannelFlexGrid::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid()) emit Click();
+}
+
+void ChannelFlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (event->button() != Qt::LeftButton || !index.isValid()) return;
+  // The double-click stands for the second press: it is on the cell under the mouse.
+  if (index != currentIndex()) setCurrentCell(index.row(), index.column());
+  emit DblClick();
+}
+
+void ChannelFlexGrid::mouseMoveEvent(QMouseEvent*) {
+  // No drag selection: the current cell is the only selected one.
+}
+
+}  // namespace veltro::app

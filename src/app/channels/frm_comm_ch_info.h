@@ -1,0 +1,167 @@
+#pragma once
+// frmCommChInfo: the channel grid. One row per channel number (1..128) and
+// eleven columns; an editor (Text1 for frequencies, Text2 for the name,
+// Combo1..Combo5 for the coded columns) is laid exactly over the current
+// cell, and what the user commits goes through SetChannelValue, after which
+// the row is redrawn from the document. The grid also supplies the current
+// channel for the channel commands, shows the channel context menu and opens
+// the channel edit window.
+#include <QPoint>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+#include "app/shell/child_form.h"
+#include "core/channels/channel_context.h"
+
+class QComboBox;
+class QLineEdit;
+class QMdiSubWindow;
+class QPushButton;
+class QTableWidgetItem;
+
+namespace veltro::app {
+
+class AppContext;
+class ChannelFlexGrid;
+class frmMain;
+
+class frmCommChInfo : public QWidget, public ChannelGridForm {
+  Q_OBJECT
+ public:
+  static constexpr int kColumns = 11;
+  static constexpr int kRows = 128;  // data rows; the header is the grid's row 0
+  static constexpr int kNameColumn = 3;
+  static constexpr int kLastEditColumn = 9;
+  static constexpr int kEditButtonColumn = 10;
+
+  explicit frmCommChInfo(frmMain& main, QWidget* parent = nullptr);
+  ~frmCommChInfo() override;
+
+  // --- ChildForm / ChannelGridForm (the main window calls these) -----------
+  void ChangShowByLanguage() override;
+  // Validates the focused editor so a value still being typed is stored.
+  void CommitPendingEdits() override;
+  // Hides Text1, Text2 and the five lists.
+  void SetEditDisable() override;
+  int CurrentRow() const override;
+  void SetCurrentRow(int row) override;
+  void SetCodeMoveTopRow(bool moving) override { CodeMoveTopRow_ = moving; }
+  int TopRow() const override;
+  void SetTopRow(int row) override;
+  void SetOLdTopRow(int row) override { OLdTopRow_ = row; }
+  int VisibleRowCount() const override { return VisibleRowCount_; }
+  // Column 2 title and cells: signed offsets (true) or transmit frequencies.
+  void ReShowAllTxFre(bool rOffSet) override;
+  // Row from its record (with the lockout rule), or cleared without one.
+  void reShowGrid(int rRow) override;
+  // Every row with a record; rows without one that still show data are cleared.
+  void reShowAllGrid() override;
+
+  // --- public operations ----------------------------------------------------
+  void ReShowChInfoByLanguage();
+  // Clears and refills every row, then the editor and the main window's tree.
+  void SetGridData();
+  // True when the current row has a receive frequency; otherwise the cursor
+  // moves to the row's receive cell and the answer is false.
+  bool FlexConcludeRx();
+  // Opens the editor of the current cell.
+  void EnterGridEdit();
+  void GridNextLine();
+  void GridNextCol();
+  int OLdTopRow() const { return OLdTopRow_; }
+  bool CodeMoveTopRow() const { return CodeMoveTopRow_; }
+
+  // --- what the edit window and the tests read ------------------------------
+  int CurrentCol() const;
+  void SetCurrentCell(int row, int col);
+  // (column, row) of the editor opened last; the commit writes there.
+  QPoint EditCell() const { return EditCell_; }
+  // The edit window chose another channel: it becomes the edit row, and the
+  // in-cell editors are put away so nothing is stored into a row they do not cover.
+  void SetEditCellRow(int row);
+  QString CellText(int row, int col) const;
+  // The help context of the focused control (F1), 3100 for the window.
+  int HelpContext() const;
+
+  ChannelFlexGrid* MSFlexGrid1 = nullptr;
+  QLineEdit* Text1 = nullptr;
+  QLineEdit* Text2 = nullptr;
+  std::array<QComboBox*, 5> Combo{};  // Combo1..Combo5
+  QPushButton* CommandCHInfoEdit = nullptr;
+  QPushButton* CommandHelp = nullptr;
+  QPushButton* CommandClose = nullptr;
+  QTimer TimerCHEdit;
+  QTimer ScrollTimer;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  core::ChannelContext Channels() const;
+  core::Prompter& prompter() const;
+  QString Text(int number) const;
+
+  void InitShowGrid();
+  void FillRow(int row);
+  void ClearRow(int row);
+  QTableWidgetItem* Cell(int row, int col) const;
+  void SetCell(int row, int col, const QString& text);
+  void SetShowEditData();
+  void UpdateCommandStates();
+  void ShowColumn2Title(bool offset);
+
+  // Entering a cell: commit what a text editor holds, then open the editor.
+  void EnterCell();
+  void CommitGridEdit();
+  void CommitText1();
+  void CommitText2();
+  void CommitList(int listIndex);
+  void HideEditors();
+  void PlaceEditor(QWidget* editor, int row, int col, bool fullHeight);
+  QComboBox* ListOfColumn(int col) const;
+  bool AnyEditorVisible() const;
+
+  bool Text1_KeyPress(QKeyEvent* key);
+  bool Text2_KeyPress(QKeyEvent* key);
+  bool Combo_KeyPress(int listIndex, QKeyEvent* key);
+  void Text1_Enter();
+  void MSFlexGrid1_Click();
+  void MSFlexGrid1_DblClick();
+  void MSFlexGrid1_RightButtonDown(const QPoint& globalPos);
+  void MSFlexGrid1_Scroll(int value);
+  void CommandCHInfoEdit_Click();
+  void ShowEditWindow();
+  void OnSubWindowActivated(QMdiSubWindow* window);
+  void ComputeVisibleRowCount();
+  void ScrollIntoView(int row, int col);
+
+  frmMain& main_;
+  AppContext& ctx_;
+  QMdiSubWindow* subWindow_ = nullptr;
+  bool active_ = false;
+  bool activatedOnce_ = false;
+
+  QPoint EditCell_{1, 1};
+  QPoint prevEditCell_{1, 1};
+  int OLdTopRow_ = 1;
+  bool CodeMoveTopRow_ = false;
+  bool listArmed_ = false;
+  int VisibleRowCount_ = 0;
+  bool skipEnterOnce_ = false;
+  bool skipColumnChecksOnce_ = false;
+  bool cellEventsOff_ = false;
+  bool committing_ = false;
+  // True while the grid scrolls because of the program's own cursor moves;
+  // only the user's scrolling moves the selection with it.
+  bool ownScroll_ = false;
+  QStringList toneEntries_;
+  std::array<QStringList, 4> columnEntries_;  // columns 6..9
+};
+
+}  // namespace veltro::app

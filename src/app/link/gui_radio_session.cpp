@@ -128,6 +128,8 @@ void GuiRadioSession::ReadOKTimer_Timer() {
     if (const auto files = SaveReadBackup(setup_.backupFolder, setup_.ws, QDateTime::currentDateTime(), &why)) {
       emit backupSaved(files->imagePath, files->documentPath);
     } else {
+      // The read itself succeeded: no message box, but not silent either.
+      qWarning("veltro-cps: the read was not backed up: %s", qPrintable(why));
       emit backupFailed(why);
     }
   }

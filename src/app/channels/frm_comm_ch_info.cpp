@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "app/channels/flex_grid.h"
 #include "app/channels/grid_texts.h"
@@ -439,6 +440,16 @@ int frmCommChInfo::TopRow() const {
 
 void frmCommChInfo::SetTopRow(int row) {
   MSFlexGrid1->verticalScrollBar()->setValue(row - 1);
+}
+
+void frmCommChInfo::SetOLdTopRow(int row) {
+  OLdTopRow_ = std::clamp(row, 1, MSFlexGrid1->verticalScrollBar()->maximum() + 1);
+}
+
+void frmCommChInfo::SetCodeMoveTopRow(bool moving) {
+  const bool finished = CodeMoveTopRow_ && !moving;
+  CodeMoveTopRow_ = moving;
+  if (finished) UpdateCommandStates();
 }
 
 void frmCommChInfo::ComputeVisibleRowCount() {

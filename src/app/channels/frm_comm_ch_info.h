@@ -47,10 +47,13 @@ class frmCommChInfo : public QWidget, public ChannelGridForm {
   void SetEditDisable() override;
   int CurrentRow() const override;
   void SetCurrentRow(int row) override;
-  void SetCodeMoveTopRow(bool moving) override { CodeMoveTopRow_ = moving; }
+  // When a command has finished, its menu items and buttons are enabled
+  // for the row as it now is (a Copy makes Paste available at once).
+  void SetCodeMoveTopRow(bool moving) override;
   int TopRow() const override;
   void SetTopRow(int row) override;
-  void SetOLdTopRow(int row) override { OLdTopRow_ = row; }
+  // The top row the grid can really show (the last rows cannot be the top).
+  void SetOLdTopRow(int row) override;
   int VisibleRowCount() const override { return VisibleRowCount_; }
   // Column 2 title and cells: signed offsets (true) or transmit frequencies.
   void ReShowAllTxFre(bool rOffSet) override;

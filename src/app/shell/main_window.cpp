@@ -98,6 +98,9 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent)
 
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName(QStringLiteral("MDIClient"));
+  // A child window larger than the area stays reachable.
+  mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   treePanel_ = new MainTreePanel(this);
   auto* splitter = new QSplitter(Qt::Horizontal, this);
   splitter->setObjectName(QStringLiteral("CommandMove"));

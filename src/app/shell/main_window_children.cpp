@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 
 #include "app/shell/main_channel_views.h"
 #include "app/shell/main_tree_panel.h"
@@ -84,10 +85,14 @@ QWidget* frmMain::ShowChildWindow(const QString& formName) {
   QWidget* widget = factory->second(*this);
   if (!widget) return nullptr;
   widget->setObjectName(formName);
+  // The window keeps the size it gave itself (or its natural size).
+  const QSize wanted = widget->testAttribute(Qt::WA_Resized) ? widget->size() : widget->sizeHint();
   QMdiSubWindow* sub = mdi_->addSubWindow(widget);
   sub->setObjectName(formName + QStringLiteral("Frame"));
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->show();
+  const QSize frame = sub->size() - widget->size();
+  if (wanted.isValid() && frame.isValid()) sub->resize(wanted + frame);
   CascadeChildWindows();
   mdi_->setActiveSubWindow(sub);
   return widget;
@@ -117,7 +122,17 @@ void frmMain::CloseCurAllOtherWindows(const QString& formName) {
 }
 
 void frmMain::CascadeChildWindows() {
-  mdi_->cascadeSubWindows();
+  // Each window one title bar below and right of the previous one, keeping
+  // its size; a window that would leave the area starts again at the corner.
+  const int step = mdi_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, mdi_) + 2;
+  const QSize area = mdi_->viewport()->size();
+  int offset = 0;
+  for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+    if (!sub->widget() || sub->isHidden() || sub->isMinimized() || sub->isMaximized()) continue;
+    if (offset > 0 && (offset + sub->width() > area.width() || offset + sub->height() > area.height())) offset = 0;
+    sub->move(offset, offset);
+    offset += step;
+  }
 }
 
 void frmMain::OpenChannelGrid() {

@@ -1,9 +1,12 @@
 // Starts the program as veltro-cps does (start routine, main window with
 // every built window registered, no splash), waits until the X server has
 // shown it, and saves screenshots of the whole screen: the main window, then
-// the about box and the port dialog, each opened through its menu item.
+// the about box and the port dialog, each opened through its menu item, then
+// the channel grid with a few channels, the channel edit window and the
+// batch window.
 //
-//   veltro-screenshot-driver OUT_PREFIX      -> OUT_PREFIX-main.png, -about.png, -port.png
+//   veltro-screenshot-driver OUT_PREFIX      -> OUT_PREFIX-main.png, -about.png, -port.png,
+//                                               -grid.png, -edit.png, -batch.png
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -13,9 +16,11 @@
 #include <cstdio>
 #include <functional>
 
+#include "app/channels/frm_comm_ch_info.h"
 #include "app/shell/child_forms.h"
 #include "app/shell/main_window.h"
 #include "app/shell/start_routine.h"
+#include "core/channels/set_channel_value.h"
 
 namespace {
 
@@ -55,6 +60,43 @@ bool ShootModal(veltro::app::frmMain& main, const char* action, const QString& p
   return saved;
 }
 
+// A few channels typed into the grid, then the grid, the edit window on the
+// third channel and the batch window with every field offered.
+bool ShootChannelWindows(veltro::app::frmMain& main, const QString& prefix) {
+  namespace core = veltro::core;
+  veltro::app::AppContext& ctx = main.context();
+  const core::ChannelContext channels{ctx.ws, ctx.prompter(), main.channelViews()};
+  struct Sample {
+    int ch;
+    const char* rx;
+    const char* tx;
+    int tone;
+    const char* name;
+  };
+  const Sample samples[] = {{1, "435.000", "435.000", 0, "CALL"},     {2, "438.500", "431.100", 13, "RPT1"},
+                            {3, "439.125", "431.525", 20, "RPT2"},    {5, "446.00625", "446.00625", 70, "PMR1"},
+                            {6, "462.5625", "467.5625", 582, "GMRS"}, {9, "410.000", "410.000", 0, ""}};
+  for (const Sample& s : samples) {
+    core::SetChannelValue(channels, s.ch, core::kFieldRxFreq, std::string(s.rx));
+    core::SetChannelValue(channels, s.ch, core::kFieldTxSide, std::string(s.tx));
+    core::SetChannelValue(channels, s.ch, core::kFieldRxTone, s.tone);
+    core::SetChannelValue(channels, s.ch, core::kFieldChName, std::string(s.name));
+  }
+  auto* grid = main.ChildAs<veltro::app::frmCommChInfo>(QStringLiteral("frmCommChInfo"));
+  if (grid == nullptr) return false;
+  // Room for the whole grid beside the tree.
+  main.setGeometry(8, 24, 1264, 820);
+  grid->SetCurrentCell(3, 1);
+  Settle();
+  bool ok = SaveScreen(prefix + QStringLiteral("-grid.png"));
+  main.ShowChildWindow(QStringLiteral("FrmCHInfoEdit"));
+  Settle();
+  ok = SaveScreen(prefix + QStringLiteral("-edit.png")) && ok;
+  ctx.BatchFlags.fill(1);
+  ok = ShootModal(main, "MnuCHBatch", prefix + QStringLiteral("-batch.png")) && ok;
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,5 +122,6 @@ int main(int argc, char** argv) {
   bool ok = SaveScreen(prefix + QStringLiteral("-main.png"));
   ok = ShootModal(main, "mnuHelpAbout", prefix + QStringLiteral("-about.png")) && ok;
   ok = ShootModal(main, "mnuComm", prefix + QStringLiteral("-port.png")) && ok;
+  ok = ShootChannelWindows(main, prefix) && ok;
   return ok ? 0 : 1;
 }

@@ -185,7 +185,9 @@ QWidget* FrmCHBatch::BuildValuePage() {
                           : KeysOfText2(i) == Keys::NameText ? "[0-9A-Za-z]*"
                                                              : "[0-9]*";
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(QLatin1String(pattern)), box));
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000.000000")) + 12);
+    // Room for what the box takes: a frequency, a short number, a name.
+    const int chars = std::max(kText2MaxLength[i], 4) + 1;
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 12);
     connect(box, &QLineEdit::textChanged, this, [this, box] { FilterTextChange(box); });
     Text2[static_cast<std::size_t>(i)] = box;
   }
@@ -232,6 +234,8 @@ QWidget* FrmCHBatch::BuildValuePage() {
       h->addStretch(1);
       column->addLayout(h);
     }
+    // A caption stands beside the first line of its inputs.
+    label->setMinimumHeight(Text2[0]->sizeHint().height());
     grid->addWidget(label, field, 0, Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(inputs, field, 1);
     fieldControls_[static_cast<std::size_t>(field)] = {label, inputs};

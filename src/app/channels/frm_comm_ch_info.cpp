@@ -166,10 +166,12 @@ void frmCommChInfo::InitShowGrid() {
       MSFlexGrid1->setColumnWidth(col, ScreenTwipsX(this, kColumnWidths[col]));
       auto* title = new QTableWidgetItem();
       title->setForeground(kHeaderColour);
-      title->setTextAlignment(Qt::AlignCenter);
+      title->setTextAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
       MSFlexGrid1->setHorizontalHeaderItem(col, title);
     }
     MSFlexGrid1->horizontalHeader()->setFixedHeight(ScreenTwipsY(this, kHeaderHeight));
+    // A long title takes the header's second line rather than being cut.
+    MSFlexGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

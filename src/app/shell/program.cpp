@@ -29,10 +29,6 @@ void AfterLoad(const AppOptions& options) {
 
 int RunProgram() {
   const QStringList arguments = QApplication::arguments();
-  if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
-    std::fputs(AppUsageText(), stdout);
-    return 0;
-  }
   QString error;
   const std::optional<AppOptions> options = ParseAppOptions(arguments, error);
   if (!options) {

@@ -244,7 +244,7 @@ void frmMain::BuildMenus() {
   QMenu* help = AddMenu("mnuHelp", 10700);
   connect(AddMenuItem(help, "mnuHelpTopic", 10701), &QAction::triggered, this,
           [this] { RunModal(QStringLiteral("HelpTopic")); });
-  connect(AddMenuItem(help, "mnuHelpBackups", 0), &QAction::triggered, this, &frmMain::OpenBackupsFolder);
+  connect(AddMenuItem(help, "mnuHelpBackups", 10703), &QAction::triggered, this, &frmMain::OpenBackupsFolder);
   AddSeparator(help, "mnuHelpBar0");
   connect(AddMenuItem(help, "mnuHelpAbout", 10702), &QAction::triggered, this,
           [this] { RunModal(QStringLiteral("frmAbout")); });
@@ -359,9 +359,6 @@ QString frmMain::FileFilter() const {
 
 void frmMain::Change_Language() {
   for (const auto& [action, textId] : menuTexts_) action->setText(ctx_.LangText(textId));
-  MenuAction("mnuHelpBackups")
-      ->setText(ctx_.LanguageId() == core::LanguageId::Chinese ? QStringLiteral("打开读频备份文件夹(&B)")
-                                                               : QStringLiteral("Open Read &Backups Folder"));
   for (std::size_t i = 0; i < toolButtons_.size(); ++i) {
     if (kToolButtons[i].key && kToolButtons[i].textId != 0) {
       toolButtons_[i]->setToolTip(ctx_.LangText(kToolButtons[i].textId));

@@ -28,7 +28,7 @@ inline constexpr TextNumberRange kTextNumberRanges[] = {
     {10400, 10403},
     {10500, 10503},
     {10600, 10602},
-    {10700, 10702},
+    {10700, 10703},
     {10800, 10808},
     // ToolBar
     {11000, 11007},

@@ -63,6 +63,14 @@ constexpr int kOffsetLabel = 15100;
 constexpr int kLabel3Texts[FrmCHInfoEdit::kLists] = {15005, 15006, 15007, 15008, 15009,
                                                      15010, 15011, 15012, 15013, 15022};
 constexpr int kCheckTexts[FrmCHInfoEdit::kChecks] = {15014, 15015, 15016, 15017, 15018, 15019, 15020};
+// What the labels show when the language file lacks their text.
+const char* const kLabel1Default = "信道";
+const char* const kLabel2Defaults[4] = {"接收频率", "发射频率", "信道名称", "ID代码"};
+const char* const kLabel3Defaults[FrmCHInfoEdit::kLists] = {
+    "CTCSS/DCS解码", "CTCSS/DCS编码", "发射功率",  "可选信令",       "PTTID",
+    "信道间隔",      "信道繁忙锁定",  "倒频/脱网", "自动拨号存储器", "信令关系"};
+const char* const kCheckDefaults[FrmCHInfoEdit::kChecks] = {"扫描跳过", "语音加密", "发射禁止", "脱网",
+                                                            "倒频",     "耳语",     "语音压扩"};
 constexpr int kOffText = 15030;
 constexpr int kAutoDialOff = 14013;
 const std::vector<int> kListEntries[FrmCHInfoEdit::kLists] = {{},
@@ -216,11 +224,15 @@ void FrmCHInfoEdit::FillLists() {
 
 void FrmCHInfoEdit::ChangShowByLanguage() {
   setWindowTitle(Text(kCaption));
-  Label1->setText(Text(kSelectorLabel));
-  for (std::size_t i = 0; i < Label2.size(); ++i) Label2[i]->setText(Text(kLabel2Texts[i]));
+  const auto textOr = [this](int number, const char* fallback) {
+    const QString text = Text(number);
+    return text.isEmpty() ? QString::fromUtf8(fallback) : text;
+  };
+  Label1->setText(textOr(kSelectorLabel, kLabel1Default));
+  for (std::size_t i = 0; i < Label2.size(); ++i) Label2[i]->setText(textOr(kLabel2Texts[i], kLabel2Defaults[i]));
   if (ctx_.ws.preferences.UseOffset) Label2[1]->setText(Text(kOffsetLabel));
-  for (std::size_t i = 0; i < Label3.size(); ++i) Label3[i]->setText(Text(kLabel3Texts[i]));
-  for (std::size_t i = 0; i < Check1.size(); ++i) Check1[i]->setText(Text(kCheckTexts[i]));
+  for (std::size_t i = 0; i < Label3.size(); ++i) Label3[i]->setText(textOr(kLabel3Texts[i], kLabel3Defaults[i]));
+  for (std::size_t i = 0; i < Check1.size(); ++i) Check1[i]->setText(textOr(kCheckTexts[i], kCheckDefaults[i]));
   const bool wand = WandToSave;
   WandToSave = false;
   for (int i = kToneLists; i < kLists; ++i) {
@@ -283,7 +295,11 @@ void FrmCHInfoEdit::SetGridEditData(bool rIsGridChange) {
     if (rIsGridChange) {
       if (grid && core::IsChannelNumber(grid->EditCell().y())) Combo1->setCurrentIndex(grid->EditCell().y() - 1);
     } else if (grid) {
-      grid->SetEditCellRow(EditChannel());
+      // Storing what the grid still holds may show its row here first; the
+      // channel chosen in the selector stays chosen.
+      const int chosen = Combo1->currentIndex();
+      grid->SetEditCellRow(chosen + 1);
+      Combo1->setCurrentIndex(chosen);
     }
     if (Combo1->currentIndex() < 0) Combo1->setCurrentIndex(0);
     const int ch = EditChannel();

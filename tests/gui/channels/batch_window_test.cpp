@@ -162,6 +162,17 @@ class BatchWindowTest : public QObject {
     QCOMPARE(int(gui.channel(1)->ScanSkip), 1);
   }
 
+  void lockoutOffersOnlyTheValuesTheFieldHolds() {
+    ChannelGui gui;
+    gui.ctx.ws.document.Channel(1).RxTone = 5;
+    auto batch = OpenBatch(gui, {10});
+    QCOMPARE(batch->Combo1[6]->count(), 3);
+    batch->Combo1[6]->setFocus();
+    QTest::keyClick(batch->Combo1[6], Qt::Key_End);
+    QTest::mouseClick(batch->CommandApply, Qt::LeftButton);
+    QCOMPARE(int(gui.channel(1)->BusyLock), 2);
+  }
+
   void fieldChoiceIsKeptInBatchFun() {
     ChannelGui gui;
     const QString path = QString::fromStdString(veltro::core::BatchFunFilePath(gui.ctx.folders().store));

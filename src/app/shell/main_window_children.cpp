@@ -101,7 +101,8 @@ QWidget* frmMain::ShowChildWindow(const QString& formName) {
 bool frmMain::CloseSubWindow(QMdiSubWindow* sub) {
   // The window's own close handler runs first (it commits a pending edit).
   if (!sub->close()) return false;
-  mdi_->removeSubWindow(sub);
+  // A window deleted on close may already have left the area.
+  if (mdi_->subWindowList().contains(sub)) mdi_->removeSubWindow(sub);
   return true;
 }
 

@@ -1,11 +1,14 @@
 #include "core/document/document_dump.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "core/common/numeric_text.h"
 #include "core/document/catalogue.h"
 #include "core/document/dump_tree.h"
+#include "core/document/record_fields.h"
 
 namespace veltro::core {
 
@@ -29,45 +32,81 @@ std::string Octal3(int code) {
           static_cast<char>('0' + (code & 7))};
 }
 
-N ToneName(const char* name, int index, const ToneNamer& toneName) {
-  return N::Label(name, index >= 0 && index <= kLastToneIndex ? toneName(index) : "invalid");
+N ToneName(std::string name, int index, const ToneNamer& toneName) {
+  return N::Label(std::move(name), index >= 0 && index <= kLastToneIndex ? toneName(index) : "invalid");
 }
 
-N ChannelNode(const ChannelRecord& r, const ToneNamer& toneName) {
-  return N::Object("", {
-                           N::Number("ChannelNo", r.ChannelNo),
-                           N::Number("IsEmpty", r.IsEmpty),
-                           N::Label("RxFreq", Megahertz(r.RxFreq.raw())),
-                           N::Number("ShiftDir", r.ShiftDir),
-                           N::Label("ShiftFreq", Megahertz(r.ShiftFreq.raw())),
-                           N::Number("RxTone", r.RxTone),
-                           ToneName("RxToneName", r.RxTone, toneName),
-                           N::Number("TxTone", r.TxTone),
-                           ToneName("TxToneName", r.TxTone, toneName),
-                           N::Number("RxStep625", r.RxStep625),
-                           N::Number("ShiftStep625", r.ShiftStep625),
-                           N::Number("Scramble", r.Scramble),
-                           N::Number("BusyLock", r.BusyLock),
-                           N::Number("RevTalkMode", r.RevTalkMode),
-                           N::Number("TxInhibit", r.TxInhibit),
-                           N::Number("TalkAround", r.TalkAround),
-                           N::Number("ChReserved1", r.ChReserved1),
-                           N::Number("PttId", r.PttId),
-                           N::Number("Whisper", r.Whisper),
-                           N::Number("Spacing", r.Spacing),
-                           N::Number("OptSignal", r.OptSignal),
-                           N::Number("Compander", r.Compander),
-                           N::Number("Reverse", r.Reverse),
-                           N::Number("TxPower", r.TxPower),
-                           N::Number("AutoDialMem", r.AutoDialMem),
-                           N::Number("ScanSkip", r.ScanSkip),
-                           N::Text("ChName", r.ChName.Cut()),
-                           N::Text("IdCode", r.IdCode.Cut()),
-                           N::Number("IdCodeMaxLen", r.IdCodeMaxLen),
-                           N::Number("SignalRelation", r.SignalRelation),
-                       });
+// Text fields holding a stored frequency, shown in MHz.
+bool IsFrequency(std::string_view name) {
+  for (const std::string_view frequency : {"RxFreq", "ShiftFreq", "Freq", "TestRxFreq", "TestTxFreq"}) {
+    if (name == frequency) return true;
+  }
+  return false;
 }
 
+template <class Record>
+std::vector<N> FieldNodes(const Record& record, const ToneNamer& toneName);
+
+// One table row per record, led by its number under `numberName`, counted
+// from `first`.
+template <class Record, std::size_t K>
+N Table(std::string name, const std::array<Record, K>& records, const char* numberName, long long first,
+        const ToneNamer& toneName) {
+  N table = N::Array(std::move(name));
+  for (std::size_t k = 0; k < K; ++k) {
+    std::vector<N> row = FieldNodes(records[k], toneName);
+    row.insert(row.begin(), N::Number(numberName, first + static_cast<long long>(k)));
+    table.children.push_back(N::Object("", std::move(row)));
+  }
+  return table;
+}
+
+// The nodes of one record's fields, under their own names: numbers as they
+// are, texts cut at their end (frequencies in MHz), nested records as objects.
+// A field with a readable form is followed by it: a tone index by the tone's
+// name, the model name by the name on display, the band index by the band.
+struct FieldCollector {
+  const ToneNamer& toneName;
+  std::vector<N> nodes;
+
+  void operator()(std::string_view name, Int16 value) {
+    nodes.push_back(N::Number(std::string(name), value));
+    if (name == "RxTone" || name == "TxTone") nodes.push_back(ToneName(std::string(name) + "Name", value, toneName));
+    if (name == "BandIndex") nodes.push_back(N::Label("BandText", BandText(value)));
+  }
+  void operator()(std::string_view name, Byte value) { nodes.push_back(N::Number(std::string(name), value)); }
+  template <std::size_t L>
+  void operator()(std::string_view name, const TextField<L>& text) {
+    if (IsFrequency(name)) {
+      nodes.push_back(N::Label(std::string(name), Megahertz(text.raw())));
+    } else {
+      nodes.push_back(N::Text(std::string(name), text.Cut()));
+    }
+    if (name == "ModelName") nodes.push_back(N::Text("DisplayName", ModelDisplayName(text.raw())));
+  }
+  template <std::size_t L, std::size_t K>
+  void operator()(std::string_view name, const std::array<TextField<L>, K>& lines) {
+    N list = N::Array(std::string(name));
+    for (const auto& line : lines) list.children.push_back(N::Text("", line.Cut()));
+    nodes.push_back(std::move(list));
+  }
+  void operator()(std::string_view name, const std::array<DtmfCode, kAutoDialMemories>& memories) {
+    nodes.push_back(Table(std::string(name), memories, "Memory", 1, toneName));
+  }
+  template <class Record>
+  void operator()(std::string_view name, const Record& record) {
+    nodes.push_back(N::Object(std::string(name), FieldNodes(record, toneName)));
+  }
+};
+
+template <class Record>
+std::vector<N> FieldNodes(const Record& record, const ToneNamer& toneName) {
+  FieldCollector collector{toneName, {}};
+  VisitFields(collector, record);
+  return std::move(collector.nodes);
+}
+
+// The used channels, sorted by channel number.
 N Channels(const RadioDocument& doc, const ToneNamer& toneName) {
   const int used = std::clamp<int>(doc.ChannelCount, 0, kChannelCapacity);
   std::vector<const ChannelRecord*> records;
@@ -75,179 +114,20 @@ N Channels(const RadioDocument& doc, const ToneNamer& toneName) {
   std::stable_sort(records.begin(), records.end(),
                    [](const ChannelRecord* a, const ChannelRecord* b) { return a->ChannelNo < b->ChannelNo; });
   N list = N::Array("Channels");
-  for (const ChannelRecord* r : records) list.children.push_back(ChannelNode(*r, toneName));
+  for (const ChannelRecord* r : records) list.children.push_back(N::Object("", FieldNodes(*r, toneName)));
   return list;
-}
-
-N FmChannels(const RadioDocument& doc) {
-  N list = N::Array("FmChannels");
-  for (std::size_t k = 0; k < doc.FmChannels.size(); ++k) {
-    const FmChannelRecord& slot = doc.FmChannels[k];
-    list.children.push_back(
-        N::Object("", {N::Number("Slot", static_cast<long long>(k)), N::Number("IsEmpty", slot.IsEmpty),
-                       N::Label("Freq", Megahertz(slot.Freq.raw()))}));
-  }
-  return list;
-}
-
-N TestFreqs(const RadioDocument& doc) {
-  N list = N::Array("TestFreqs");
-  for (std::size_t i = 0; i < doc.TestFreqs.size(); ++i) {
-    const TestFreqRecord& t = doc.TestFreqs[i];
-    list.children.push_back(N::Object(
-        "", {N::Number("Index", static_cast<long long>(i)), N::Label("TestRxFreq", Megahertz(t.TestRxFreq.raw())),
-             N::Label("TestTxFreq", Megahertz(t.TestTxFreq.raw()))}));
-  }
-  return list;
-}
-
-N OptFeat(const OptFeatRecord& o) {
-  return N::Object("OptFeat", {
-                                  N::Number("FreqStep", o.FreqStep),
-                                  N::Number("SquelchLevel", o.SquelchLevel),
-                                  N::Number("PriorityCh", o.PriorityCh),
-                                  N::Number("ChDisplayMode", o.ChDisplayMode),
-                                  N::Number("ScreenColor", o.ScreenColor),
-                                  N::Number("Backlight", o.Backlight),
-                                  N::Number("BatterySave", o.BatterySave),
-                                  N::Number("CtcssTailMode", o.CtcssTailMode),
-                                  N::Number("VoicePrompt", o.VoicePrompt),
-                                  N::Number("KeyBeep", o.KeyBeep),
-                                  N::Number("BeepVolume", o.BeepVolume),
-                                  N::Number("SpareFlag", o.SpareFlag),
-                                  N::Number("VoxTone", o.VoxTone),
-                                  N::Number("PowerOnDisplay", o.PowerOnDisplay),
-                                  N::Number("WiredClone", o.WiredClone),
-                                  N::Number("FactoryTestMode", o.FactoryTestMode),
-                                  N::Number("WhisperFunction", o.WhisperFunction),
-                                  N::Number("NoSigTailElim", o.NoSigTailElim),
-                                  N::Number("RadioWorkMode", o.RadioWorkMode),
-                                  N::Number("FmWorkMode", o.FmWorkMode),
-                                  N::Number("ScanMode", o.ScanMode),
-                                  N::Number("FmRadio", o.FmRadio),
-                                  N::Number("ReverseFreq", o.ReverseFreq),
-                                  N::Number("CurrentCh", o.CurrentCh),
-                                  N::Number("FmCurrentCh", o.FmCurrentCh),
-                                  N::Number("Tot", o.Tot),
-                                  N::Number("ScanPause", o.ScanPause),
-                                  N::Number("TotPreAlert", o.TotPreAlert),
-                                  N::Number("TotRekey", o.TotRekey),
-                                  N::Number("TotReset", o.TotReset),
-                                  N::Number("Vox", o.Vox),
-                                  N::Number("VoxLevel", o.VoxLevel),
-                                  N::Number("VoxDelay", o.VoxDelay),
-                                  N::Number("NoInitOp", o.NoInitOp),
-                                  N::Text("PowerOnText", o.PowerOnText.Cut()),
-                                  N::Number("ChLock", o.ChLock),
-                                  N::Number("Alarm", o.Alarm),
-                                  N::Number("DirectCh1", o.DirectCh1),
-                                  N::Number("DirectCh2", o.DirectCh2),
-                              });
-}
-
-N Code(std::string name, const DtmfCode& code) {
-  return N::Object(std::move(name), {N::Number("CodeLen", code.CodeLen), N::Text("Digits", code.Digits.Cut())});
-}
-
-N Dtmf(const DtmfSet& d) {
-  N autoDial = N::Array("AutoDial");
-  for (std::size_t k = 0; k < d.AutoDial.size(); ++k) {
-    N code = Code("", d.AutoDial[k]);
-    code.children.insert(code.children.begin(), N::Number("Memory", static_cast<long long>(k + 1)));
-    autoDial.children.push_back(std::move(code));
-  }
-  return N::Object("Dtmf", {
-                               N::Number("DtmfRate", d.DtmfRate),
-                               N::Number("FirstDigitTime", d.FirstDigitTime),
-                               N::Number("FirstDigitDelay", d.FirstDigitDelay),
-                               N::Number("StarHashTime", d.StarHashTime),
-                               N::Number("DKey", d.DKey),
-                               N::Number("SideTone", d.SideTone),
-                               N::Number("DtmfSignalling", d.DtmfSignalling),
-                               N::Number("CallAlert", d.CallAlert),
-                               N::Number("AutoAnswer", d.AutoAnswer),
-                               N::Number("MiddleCode", d.MiddleCode),
-                               N::Number("GroupCode", d.GroupCode),
-                               N::Number("AutoResetTime", d.AutoResetTime),
-                               Code("BotCode", d.BotCode),
-                               Code("EotCode", d.EotCode),
-                               Code("StunCode", d.StunCode),
-                               Code("KillCode", d.KillCode),
-                               std::move(autoDial),
-                           });
-}
-
-N PowerOnMsg(const MessageRecord& m) {
-  N lines = N::Array("MsgLine");
-  for (const auto& line : m.MsgLine) lines.children.push_back(N::Text("", line.Cut()));
-  return N::Object("PowerOnMsg", {std::move(lines)});
-}
-
-N Keys(const KeySet& k) {
-  return N::Object("Keys", {
-                               N::Number("LongPressTime", k.LongPressTime),
-                               N::Number("Pf1Long", k.Pf1Long),
-                               N::Number("Pf1Short", k.Pf1Short),
-                               N::Number("Pf2Long", k.Pf2Long),
-                               N::Number("Pf2Short", k.Pf2Short),
-                               N::Number("Key3Long", k.Key3Long),
-                               N::Number("Key4Long", k.Key4Long),
-                               N::Number("Key5Long", k.Key5Long),
-                               N::Number("Key6Long", k.Key6Long),
-                               N::Number("Key3Short", k.Key3Short),
-                               N::Number("Key4Short", k.Key4Short),
-                               N::Number("Key5Short", k.Key5Short),
-                               N::Number("Key6Short", k.Key6Short),
-                           });
-}
-
-N Alert(const AlertSet& a) {
-  return N::Object("Alert", {
-                                N::Number("AlarmType", a.AlarmType),
-                                N::Number("AlarmIdType", a.AlarmIdType),
-                                N::Number("AlarmIdMemory", a.AlarmIdMemory),
-                                N::Number("AlarmTime", a.AlarmTime),
-                                N::Number("AlarmTxTime", a.AlarmTxTime),
-                                N::Number("AlarmRxTime", a.AlarmRxTime),
-                                N::Number("AlarmChSel", a.AlarmChSel),
-                                N::Number("AlarmCh", a.AlarmCh),
-                                N::Number("AlarmCycles", a.AlarmCycles),
-                            });
-}
-
-N Scan(const ScanSet& s) {
-  return N::Object("Scan", {
-                               N::Number("ScanWorkMode", s.ScanWorkMode),
-                               N::Number("PriorityMode", s.PriorityMode),
-                               N::Number("RevertCh", s.RevertCh),
-                               N::Number("ScanBackTimeA", s.ScanBackTimeA),
-                               N::Number("ScanBackTimeB", s.ScanBackTimeB),
-                               N::Number("RxResumeDelay", s.RxResumeDelay),
-                               N::Number("TxResumeDelay", s.TxResumeDelay),
-                               N::Number("ScanEnterTone", s.ScanEnterTone),
-                               N::Number("ScanExitTone", s.ScanExitTone),
-                               N::Number("PriorityCh1", s.PriorityCh1),
-                               N::Number("PriorityCh2", s.PriorityCh2),
-                               N::Number("ScanWaitTime", s.ScanWaitTime),
-                           });
 }
 
 N DocumentTree(const Workspace& ws, const ToneNamer& toneName) {
   const RadioDocument& doc = ws.document;
-  const ModelRecord& model = doc.ModelInfo;
-  const SettingsRecord& s = doc.RadioSettings;
   return N::Object("", {
-                           N::Object("ModelInfo", {N::Text("ModelName", model.ModelName.Cut()),
-                                                   N::Text("DisplayName", ModelDisplayName(model.ModelName.raw())),
-                                                   N::Number("BandIndex", model.BandIndex),
-                                                   N::Label("BandText", BandText(model.BandIndex))}),
+                           N::Object("ModelInfo", FieldNodes(doc.ModelInfo, toneName)),
                            N::Text("DocVersion", doc.DocVersion.Cut()),
                            N::Number("ChannelCount", doc.ChannelCount),
                            Channels(doc, toneName),
-                           FmChannels(doc),
-                           TestFreqs(doc),
-                           N::Object("RadioSettings", {OptFeat(s.OptFeat), Dtmf(s.Dtmf), PowerOnMsg(s.PowerOnMsg),
-                                                       Keys(s.Keys), Alert(s.Alert), Scan(s.Scan)}),
+                           Table("FmChannels", doc.FmChannels, "Slot", 0, toneName),
+                           Table("TestFreqs", doc.TestFreqs, "Index", 0, toneName),
+                           N::Object("RadioSettings", FieldNodes(doc.RadioSettings, toneName)),
                        });
 }
 

@@ -1,11 +1,11 @@
 #include "core/document/document_file.h"
 
 #include <algorithm>
-#include <concepts>
 #include <type_traits>
 
 #include "core/document/catalogue.h"
 #include "core/document/id_code_limit.h"
+#include "core/document/record_fields.h"
 
 namespace veltro::core {
 
@@ -15,196 +15,32 @@ namespace {
 // whose tag decides what happens before its size is looked at.
 constexpr std::size_t kOpenReadLimit = 1 << 20;
 
-// The field order of every record, written once and used to write, read and
-// compare. C is the record type, const or not.
-template <class C, class Record>
-concept RecordOf = std::same_as<std::remove_const_t<C>, Record>;
+template <class T>
+constexpr bool kIsArray = false;
+template <class T, std::size_t N>
+constexpr bool kIsArray<std::array<T, N>> = true;
 
-template <class V, RecordOf<ChannelRecord> C>
-void VisitFields(V& v, C& c) {
-  v(c.ChannelNo);
-  v(c.IsEmpty);
-  v(c.RxFreq);
-  v(c.ShiftDir);
-  v(c.ShiftFreq);
-  v(c.RxTone);
-  v(c.TxTone);
-  v(c.RxStep625);
-  v(c.ShiftStep625);
-  v(c.Scramble);
-  v(c.BusyLock);
-  v(c.RevTalkMode);
-  v(c.TxInhibit);
-  v(c.TalkAround);
-  v(c.ChReserved1);
-  v(c.PttId);
-  v(c.Whisper);
-  v(c.Spacing);
-  v(c.OptSignal);
-  v(c.Compander);
-  v(c.Reverse);
-  v(c.TxPower);
-  v(c.AutoDialMem);
-  v(c.ScanSkip);
-  v(c.ChName);
-  v(c.IdCode);
-  v(c.IdCodeMaxLen);
-  v(c.SignalRelation);
-}
+// Hands every number and text of a record to `leaf`, in file order, going into
+// nested records and arrays.
+template <class Leaf>
+struct LeafVisitor {
+  Leaf& leaf;
+  template <class T>
+  void operator()(const char* /*name*/, T& field) {
+    if constexpr (std::is_invocable_v<Leaf&, T&>) {
+      leaf(field);
+    } else if constexpr (kIsArray<std::remove_const_t<T>>) {
+      for (auto& element : field) (*this)("", element);
+    } else {
+      VisitFields(*this, field);
+    }
+  }
+};
 
-template <class V, RecordOf<FmChannelRecord> C>
-void VisitFields(V& v, C& c) {
-  v(c.IsEmpty);
-  v(c.Freq);
-}
-
-template <class V, RecordOf<TestFreqRecord> C>
-void VisitFields(V& v, C& c) {
-  v(c.TestRxFreq);
-  v(c.TestTxFreq);
-}
-
-template <class V, RecordOf<ModelRecord> C>
-void VisitFields(V& v, C& c) {
-  v(c.ModelName);
-  v(c.BandIndex);
-}
-
-template <class V, RecordOf<OptFeatRecord> C>
-void VisitFields(V& v, C& c) {
-  v(c.FreqStep);
-  v(c.SquelchLevel);
-  v(c.PriorityCh);
-  v(c.ChDisplayMode);
-  v(c.ScreenColor);
-  v(c.Backlight);
-  v(c.BatterySave);
-  v(c.CtcssTailMode);
-  v(c.VoicePrompt);
-  v(c.KeyBeep);
-  v(c.BeepVolume);
-  v(c.SpareFlag);
-  v(c.VoxTone);
-  v(c.PowerOnDisplay);
-  v(c.WiredClone);
-  v(c.FactoryTestMode);
-  v(c.WhisperFunction);
-  v(c.NoSigTailElim);
-  v(c.RadioWorkMode);
-  v(c.FmWorkMode);
-  v(c.ScanMode);
-  v(c.FmRadio);
-  v(c.ReverseFreq);
-  v(c.CurrentCh);
-  v(c.FmCurrentCh);
-  v(c.Tot);
-  v(c.ScanPause);
-  v(c.TotPreAlert);
-  v(c.TotRekey);
-  v(c.TotReset);
-  v(c.Vox);
-  v(c.VoxLevel);
-  v(c.VoxDelay);
-  v(c.NoInitOp);
-  v(c.PowerOnText);
-  v(c.ChLock);
-  v(c.Alarm);
-  v(c.DirectCh1);
-  v(c.DirectCh2);
-}
-
-template <class V, RecordOf<DtmfCode> C>
-void VisitFields(V& v, C& c) {
-  v(c.CodeLen);
-  v(c.Digits);
-}
-
-template <class V, RecordOf<DtmfSet> C>
-void VisitFields(V& v, C& c) {
-  v(c.DtmfRate);
-  v(c.FirstDigitTime);
-  v(c.FirstDigitDelay);
-  v(c.StarHashTime);
-  v(c.DKey);
-  v(c.SideTone);
-  v(c.DtmfSignalling);
-  v(c.CallAlert);
-  v(c.AutoAnswer);
-  v(c.MiddleCode);
-  v(c.GroupCode);
-  v(c.AutoResetTime);
-  VisitFields(v, c.BotCode);
-  VisitFields(v, c.EotCode);
-  VisitFields(v, c.StunCode);
-  VisitFields(v, c.KillCode);
-  for (auto& code : c.AutoDial) VisitFields(v, code);
-}
-
-template <class V, RecordOf<MessageRecord> C>
-void VisitFields(V& v, C& c) {
-  for (auto& line : c.MsgLine) v(line);
-}
-
-template <class V, RecordOf<KeySet> C>
-void VisitFields(V& v, C& c) {
-  v(c.LongPressTime);
-  v(c.Pf1Long);
-  v(c.Pf1Short);
-  v(c.Pf2Long);
-  v(c.Pf2Short);
-  v(c.Key3Long);
-  v(c.Key4Long);
-  v(c.Key5Long);
-  v(c.Key6Long);
-  v(c.Key3Short);
-  v(c.Key4Short);
-  v(c.Key5Short);
-  v(c.Key6Short);
-}
-
-template <class V, RecordOf<AlertSet> C>
-void VisitFields(V& v, C& c) {
-  v(c.AlarmType);
-  v(c.AlarmIdType);
-  v(c.AlarmIdMemory);
-  v(c.AlarmTime);
-  v(c.AlarmTxTime);
-  v(c.AlarmRxTime);
-  v(c.AlarmChSel);
-  v(c.AlarmCh);
-  v(c.AlarmCycles);
-}
-
-template <class V, RecordOf<ScanSet> C>
-void VisitFields(V& v, C& c) {
-  v(c.ScanWorkMode);
-  v(c.PriorityMode);
-  v(c.RevertCh);
-  v(c.ScanBackTimeA);
-  v(c.ScanBackTimeB);
-  v(c.RxResumeDelay);
-  v(c.TxResumeDelay);
-  v(c.ScanEnterTone);
-  v(c.ScanExitTone);
-  v(c.PriorityCh1);
-  v(c.PriorityCh2);
-  v(c.ScanWaitTime);
-}
-
-template <class V, RecordOf<RadioDocument> C>
-void VisitFields(V& v, C& c) {
-  v(c.DocVersion);
-  v(c.ChannelCount);
-  for (auto& channel : c.Channels) VisitFields(v, channel);
-  for (auto& slot : c.FmChannels) VisitFields(v, slot);
-  for (auto& entry : c.TestFreqs) VisitFields(v, entry);
-  VisitFields(v, c.ModelInfo);
-  VisitFields(v, c.RadioSettings.OptFeat);
-  VisitFields(v, c.RadioSettings.Dtmf);
-  VisitFields(v, c.RadioSettings.PowerOnMsg);
-  VisitFields(v, c.RadioSettings.Keys);
-  VisitFields(v, c.RadioSettings.Alert);
-  VisitFields(v, c.RadioSettings.Scan);
+template <class Leaf, class Record>
+void VisitLeaves(Leaf& leaf, Record& record) {
+  LeafVisitor<Leaf> visitor{leaf};
+  VisitFields(visitor, record);
 }
 
 class ByteWriter {
@@ -258,8 +94,8 @@ struct TextCanonicalizer {
 template <class Record>
 bool SameValues(Record a, Record b) {
   TextCanonicalizer canonical;
-  VisitFields(canonical, a);
-  VisitFields(canonical, b);
+  VisitLeaves(canonical, a);
+  VisitLeaves(canonical, b);
   return a == b;
 }
 
@@ -302,7 +138,7 @@ Bytes SerializeDocument(const RadioDocument& document) {
   Bytes bytes;
   bytes.reserve(kDocumentFileSize);
   ByteWriter writer(bytes);
-  VisitFields(writer, document);
+  VisitLeaves(writer, document);
   return bytes;
 }
 
@@ -313,7 +149,7 @@ Result<RadioDocument> ParseDocument(const Bytes& bytes) {
   }
   RadioDocument document;
   ByteReader reader(bytes);
-  VisitFields(reader, document);
+  VisitLeaves(reader, document);
   // Every reader trusts records 1..ChannelCount and places a channel by its
   // number; a record outside those bounds would be read or written out of range.
   if (document.ChannelCount < 0 || document.ChannelCount > kChannelCapacity) {

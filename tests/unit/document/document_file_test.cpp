@@ -436,6 +436,18 @@ TEST(IsModified, ComparesValuesNotPaddingAndMatchesChannelsByNumber) {
       {"NUL form of the same name", [](RadioDocument& d) { d.Channel(1).ChName.SetWithNul("CH5"); }, false},
       {"bytes after a NUL", [](RadioDocument& d) { d.Channel(1).ChName.bytes = {'C', 'H', '5', '\0', 'Z', 'Z'}; },
        false},
+      {"NUL form of a power-on line",
+       [](RadioDocument& d) {
+         auto& line = d.RadioSettings.PowerOnMsg.MsgLine[0];
+         line.SetWithNul(line.Cut());
+       },
+       false},
+      {"NUL form of an auto-dial code",
+       [](RadioDocument& d) {
+         auto& digits = d.RadioSettings.Dtmf.AutoDial[0].Digits;
+         digits.SetWithNul(digits.Cut());
+       },
+       false},
       {"table order only", [](RadioDocument& d) { std::swap(d.Channel(1), d.Channel(3)); }, false},
       {"record past the count", [](RadioDocument& d) { d.Channel(4).ChName.Set("GHOST"); }, false},
       {"version tag", [](RadioDocument& d) { d.DocVersion.Set("V999"); }, false},

@@ -1,6 +1,8 @@
 // veltro-cli: the radio programming tool from a command line.
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,16 @@ void PrintUsage(std::FILE* out) {
   std::fputs("\nExit status: 0 success, 1 failure (the reason on stderr), 2 usage error.\n", out);
 }
 
+// What a command printed must have reached its destination: a listing cut
+// short by a full disk or a closed pipe is a failure, not a success.
+int CheckedExit(int status) {
+  errno = 0;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+  const int error = errno;
+  std::fprintf(stderr, "veltro-cli: cannot write the output: %s\n", error != 0 ? std::strerror(error) : "write error");
+  return status == 0 ? 1 : status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,11 +56,11 @@ int main(int argc, char** argv) {
   const std::string_view name = argv[1];
   if (name == "--help" || name == "-h" || name == "help") {
     PrintUsage(stdout);
-    return 0;
+    return CheckedExit(0);
   }
   const veltro::cli::Words words(argv + 2, argv + argc);
   for (const auto& command : kCommands) {
-    if (name == command.name) return command.run(words);
+    if (name == command.name) return CheckedExit(command.run(words));
   }
   std::fprintf(stderr, "veltro-cli: unknown command '%s'\n", argv[1]);
   PrintUsage(stderr);

@@ -373,5 +373,26 @@ TEST_F(CliDocumentTest, ShowPrintsTheDocumentAsTextOrJson) {
   EXPECT_TRUE(parsed.isObject());
 }
 
+// A listing redirected to a full disk is cut short: that must not exit 0.
+TEST_F(CliDocumentTest, OutputThatCannotBeWrittenIsAFailure) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  const std::string doc = dir.File("doc.dat");
+  Produce({"new", "-o", doc}, doc);
+  const std::string cli = BinFolder() + "/veltro-cli";
+  const std::vector<std::vector<std::string>> commands = {{"show", doc}, {"show", doc, "--json"}, {"--help"}};
+  for (const auto& command : commands) {
+    std::string line = "exec \"$0\"";
+    for (std::size_t i = 0; i < command.size(); ++i) line += " \"$" + std::to_string(i + 1) + "\"";
+    std::vector<std::string> args = {"-c", line + " >/dev/full", cli};
+    args.insert(args.end(), command.begin(), command.end());
+    const ProcessResult full = RunProgram("/bin/sh", args, {{"LC_ALL", "de_DE.UTF-8"}});
+    EXPECT_EQ(full.exitCode, 1) << command.back() << "\n" << full.err;
+    EXPECT_NE(full.err.find("cannot write the output"), std::string::npos) << full.err;
+    args[1] = line + " >/dev/null";
+    const ProcessResult discarded = RunProgram("/bin/sh", args, {{"LC_ALL", "de_DE.UTF-8"}});
+    EXPECT_EQ(discarded.exitCode, 0) << command.back() << "\n" << discarded.err;
+  }
+}
+
 }  // namespace
 }  // namespace veltro::test

@@ -45,7 +45,17 @@ std::string CliEnvironment::PromptText(const core::Prompt& prompt) const {
     if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
     line += (c == '\r' || c == '\n') ? ' ' : c;
   }
-  return line;
+  return Printable(line);
+}
+
+std::string Printable(const std::string& text) {
+  // Names in messages come from documents and radios: their control bytes
+  // (an escape sequence, say) must not reach the terminal.
+  std::string out = text;
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  return out;
 }
 
 int FailWith(const CliEnvironment& env, int messageId, const std::string& detail) {
@@ -57,7 +67,7 @@ int FailWith(const CliEnvironment& env, int messageId, const std::string& detail
 }
 
 int FailWithText(const std::string& text) {
-  std::fprintf(stderr, "%s\n", text.c_str());
+  std::fprintf(stderr, "%s\n", Printable(text).c_str());
   return 1;
 }
 

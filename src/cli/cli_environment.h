@@ -37,6 +37,8 @@ struct CliEnvironment {
 int FailWith(const CliEnvironment& env, int messageId, const std::string& detail = "");
 // Prints a plain one-line error and returns exit status 1.
 int FailWithText(const std::string& text);
+// The text with every control byte shown as '?', safe to print on a terminal.
+std::string Printable(const std::string& text);
 // Prints the usage line of a command and returns exit status 2.
 int UsageError(const std::string& problem, const std::string& usage);
 

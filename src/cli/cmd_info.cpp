@@ -6,8 +6,8 @@
 #include "cli/cli_args.h"
 #include "cli/cli_environment.h"
 #include "cli/commands.h"
-#include "core/common/json_text.h"
 #include "cli/radio_session.h"
+#include "core/common/json_text.h"
 
 namespace veltro::cli {
 
@@ -16,12 +16,6 @@ namespace {
 constexpr const char* kUsage = "info --port DEV [--json] [--trace FILE]";
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
-
-std::string Printable(const std::string& text) {
-  std::string out;
-  for (const char c : text) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-  return out;
-}
 
 // The information read does not look at the identification, so only the
 // radio's service record is shown.

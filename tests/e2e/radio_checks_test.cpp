@@ -109,6 +109,23 @@ TEST_F(RadioChecksTest, AnotherModelIsRefusedWithBothModelsNamed) {
   EXPECT_TRUE(FramesIn(StopAndReadLog(), "write").empty());
 }
 
+// A radio's model name goes into the message as it came, except for its
+// control bytes: an escape sequence must not reach the user's terminal.
+TEST_F(RadioChecksTest, ControlBytesInTheRadiosModelAreNotPrinted) {
+  const std::string doc = MakeDocument();
+  StartRadio({"--model", "X\x1b[2JK\a"});
+  for (const ProcessResult& result : {Cli({"read", "--port", radio_->device(), "-o", Path("out.dat"), "--yes"}),
+                                      Cli({"write", "--port", radio_->device(), doc, "--yes"})}) {
+    EXPECT_EQ(result.exitCode, 1);
+    const std::string line = Lines(result.err).back();
+    EXPECT_TRUE(Contains(line, "Radio-Model is X?[2JK?")) << line;
+    for (const char c : result.err) {
+      EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\n') << static_cast<int>(c) << " in " << result.err;
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path("out.dat")));
+}
+
 struct BandCase {
   const char* name;
   const char* radioBand;  // the document is 400 - 470 MHz (code 0, group 0)

@@ -1,11 +1,11 @@
 #include "app/dialogs/frm_habits.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/dialogs/dialog_support.h"
+#include "app/widgets/ok_cancel_row.h"
 
 namespace veltro::app {
 
@@ -30,16 +30,11 @@ FrmHabits::FrmHabits(const core::TextSource& texts, core::Preferences& preferenc
     check1_[i]->setChecked(*fields[i]);
     layout->addWidget(check1_[i]);
   }
-  commandOK_ = new QPushButton(this);
-  commandOK_->setObjectName(QStringLiteral("CommandOK"));
-  commandCancel_ = new QPushButton(this);
-  commandCancel_->setObjectName(QStringLiteral("CommandCancel"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(commandOK_);
-  buttons->addWidget(commandCancel_);
+  const OkCancelRow buttons = MakeOkCancelRow(this);
+  commandOK_ = buttons.ok;
+  commandCancel_ = buttons.cancel;
   layout->addSpacing(8);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.layout);
 
   connect(commandOK_, &QPushButton::clicked, this, &FrmHabits::CommandOK_Click);
   connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,12 +1,12 @@
 #include "app/dialogs/frm_msg_confirm.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/dialogs/dialog_support.h"
+#include "app/widgets/ok_cancel_row.h"
 
 namespace veltro::app {
 
@@ -21,21 +21,16 @@ FrmMsgConfirm::FrmMsgConfirm(const core::TextSource& texts, core::ConfirmMode mo
   label1_->setMinimumWidth(320);
   check1_ = new QCheckBox(this);
   check1_->setObjectName(QStringLiteral("Check1"));
-  commandOK_ = new QPushButton(this);
-  commandOK_->setObjectName(QStringLiteral("CommandOK"));
-  commandCancel_ = new QPushButton(this);
-  commandCancel_->setObjectName(QStringLiteral("CommandCancel"));
+  const OkCancelRow buttons = MakeOkCancelRow(this);
+  commandOK_ = buttons.ok;
+  commandCancel_ = buttons.cancel;
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(commandOK_);
-  buttons->addWidget(commandCancel_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label1_);
   layout->addSpacing(6);
   layout->addWidget(check1_);
   layout->addSpacing(6);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.layout);
 
   connect(commandOK_, &QPushButton::clicked, this, [this] {
     result_ = core::ConfirmResult::Yes;

@@ -1,6 +1,5 @@
 #include "app/dialogs/frm_pass_word.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/dialog_support.h"
+#include "app/widgets/ok_cancel_row.h"
 #include "core/link/session_dialogs.h"
 
 namespace veltro::app {
@@ -32,10 +32,9 @@ FrmPassWord::FrmPassWord(const core::TextSource& texts, std::string& programPass
   text1_->setText(QString::fromLatin1(programPassword_.data(), static_cast<qsizetype>(programPassword_.size())));
   label1_->setBuddy(text1_);
 
-  commandOK_ = new QPushButton(this);
-  commandOK_->setObjectName(QStringLiteral("CommandOK"));
-  commandCancel_ = new QPushButton(this);
-  commandCancel_->setObjectName(QStringLiteral("CommandCancel"));
+  const OkCancelRow buttons = MakeOkCancelRow(this);
+  commandOK_ = buttons.ok;
+  commandCancel_ = buttons.cancel;
 
   auto* fields = new QGridLayout;
   // The label ends 50 twips left of the field.
@@ -44,16 +43,10 @@ FrmPassWord::FrmPassWord(const core::TextSource& texts, std::string& programPass
   fields->addWidget(text1_, 0, 1);
   text1_->setMinimumWidth(120);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(commandOK_);
-  buttons->addWidget(commandCancel_);
-
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addSpacing(8);
-  layout->addLayout(buttons);
-  setLayout(layout);
+  layout->addLayout(buttons.layout);
 
   connect(commandOK_, &QPushButton::clicked, this, &FrmPassWord::CommandOK_Click);
   connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);

@@ -3,13 +3,13 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "app/dialogs/dialog_support.h"
+#include "app/widgets/ok_cancel_row.h"
 #include "core/shell/setup_store.h"
 
 namespace veltro::app {
@@ -55,17 +55,12 @@ FrmSetComm::FrmSetComm(const core::TextSource& texts, int& commPortNo, core::Fil
   }
   grid->setColumnStretch(1, 1);
 
-  commandOK_ = new QPushButton(this);
-  commandOK_->setObjectName(QStringLiteral("CommandOK"));
-  commandCancel_ = new QPushButton(this);
-  commandCancel_->setObjectName(QStringLiteral("CommandCancel"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(commandOK_);
-  buttons->addWidget(commandCancel_);
+  const OkCancelRow buttons = MakeOkCancelRow(this);
+  commandOK_ = buttons.ok;
+  commandCancel_ = buttons.cancel;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(frame1_);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.layout);
 
   connect(commandOK_, &QPushButton::clicked, this, &FrmSetComm::CommandOK_Click);
   connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);

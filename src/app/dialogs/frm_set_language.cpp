@@ -2,12 +2,12 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/dialogs/dialog_support.h"
+#include "app/widgets/ok_cancel_row.h"
 #include "core/shell/setup_store.h"
 
 namespace veltro::app {
@@ -30,23 +30,18 @@ FrmSetLanguage::FrmSetLanguage(const core::TextSource& texts, core::LanguageId c
   combo1_->setObjectName(QStringLiteral("Combo1"));
   combo1_->setMinimumWidth(180);
   label1_->setBuddy(combo1_);
-  commandOK_ = new QPushButton(this);
-  commandOK_->setObjectName(QStringLiteral("CommandOK"));
-  commandCancel_ = new QPushButton(this);
-  commandCancel_->setObjectName(QStringLiteral("CommandCancel"));
+  const OkCancelRow buttons = MakeOkCancelRow(this);
+  commandOK_ = buttons.ok;
+  commandCancel_ = buttons.cancel;
 
   auto* fields = new QGridLayout;
   fields->setHorizontalSpacing(TwipsToPixels(100));
   fields->addWidget(label1_, 0, 0);
   fields->addWidget(combo1_, 0, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(commandOK_);
-  buttons->addWidget(commandCancel_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addSpacing(8);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.layout);
 
   connect(commandOK_, &QPushButton::clicked, this, &FrmSetLanguage::CommandOK_Click);
   connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);

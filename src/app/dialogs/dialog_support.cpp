@@ -23,11 +23,6 @@ void ApplyOkCancelCaptions(QWidget* form, const core::TextSource& texts) {
   CaptionByName(form, "CommandCancel", texts, kTextCancel);
 }
 
-void ApplyCloseHelpCaptions(QWidget* form, const core::TextSource& texts) {
-  CaptionByName(form, "CommandClose", texts, kTextClose);
-  CaptionByName(form, "CommandHelp", texts, kTextHelp);
-}
-
 void InstallEnterMovesFocus(QWidget* form) {
   EnterMovesFocus* filter = EnterMovesFocus::Install(form);
   for (QCheckBox* box : form->findChildren<QCheckBox*>()) box->installEventFilter(filter);

@@ -14,16 +14,13 @@ namespace veltro::app {
 
 inline constexpr int kTextOk = 9017;
 inline constexpr int kTextCancel = 9018;
-inline constexpr int kTextClose = 9023;
-inline constexpr int kTextHelp = 9025;
 
 // The text of a number (the language files are UTF-8).
 QString TextOf(const core::TextSource& texts, int number);
 
-// Captions 9017 / 9018 on the buttons named CommandOK / CommandCancel, and
-// 9023 / 9025 on CommandClose / CommandHelp, wherever they are in the form.
+// Captions 9017 / 9018 on the buttons named CommandOK / CommandCancel,
+// wherever they are in the form.
 void ApplyOkCancelCaptions(QWidget* form, const core::TextSource& texts);
-void ApplyCloseHelpCaptions(QWidget* form, const core::TextSource& texts);
 
 // Enter moves the focus on like Tab in every field of the form, check boxes
 // and option buttons included (push buttons keep Enter: it presses them).

@@ -286,11 +286,6 @@ void frmCommChInfo::ChangShowByLanguage() {
   });
 }
 
-void frmCommChInfo::ReShowChInfoByLanguage() {
-  ChangShowByLanguage();
-  SetGridData();
-}
-
 void frmCommChInfo::ShowColumn2Title(bool offset) {
   MSFlexGrid1->horizontalHeaderItem(2)->setText(Text(offset ? kOffsetTitle : kTxTitle));
 }

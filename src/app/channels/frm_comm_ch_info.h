@@ -63,7 +63,6 @@ class frmCommChInfo : public QWidget, public ChannelGridForm {
   void reShowAllGrid() override;
 
   // --- public operations ----------------------------------------------------
-  void ReShowChInfoByLanguage();
   // Clears and refills every row, then the editor and the main window's tree.
   void SetGridData();
   // True when the current row has a receive frequency; otherwise the cursor

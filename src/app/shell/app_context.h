@@ -60,7 +60,6 @@ class AppContext : public core::PreferencesSink {
   // Switches texts and Qt's own translations at once; mysetup.ini is written
   // by the caller (StoreCurrentLanguage). The windows re-label on activation.
   void SetLanguage(core::LanguageId id);
-  std::string LangFile() const { return core::LanguageFileName(language_); }
   const core::LanguageTexts& texts() const { return texts_; }
   // LangText as a QString (the language files are UTF-8).
   QString LangText(int number) const;

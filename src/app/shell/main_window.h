@@ -75,7 +75,6 @@ class frmMain : public QMainWindow {
 
   // --- wiring (before Load) ------------------------------------------------
   void RegisterChildForm(const QString& formName, ChildFactory factory);
-  bool IsChildFormBuilt(const QString& formName) const;
   // Modal dialogs by name: "FrmModelInfo", "FrmSetLanguage", "FrmHabits",
   // "FrmCHBatch", "FrmTestData", "FrmHex", "frmAbout", "FrmSetComm",
   // "FrmPassWord". Unregistered ones do nothing.

@@ -39,10 +39,6 @@ void frmMain::RegisterChildForm(const QString& formName, ChildFactory factory) {
   childForms_[formName] = std::move(factory);
 }
 
-bool frmMain::IsChildFormBuilt(const QString& formName) const {
-  return childForms_.count(formName) != 0;
-}
-
 void frmMain::RegisterModalDialog(const QString& formName, ModalDialog dialog) {
   modalDialogs_[formName] = std::move(dialog);
 }

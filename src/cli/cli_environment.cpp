@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/folders.h"
 
@@ -69,6 +71,16 @@ int FailWith(const CliEnvironment& env, int messageId, const std::string& detail
 int FailWithText(const std::string& text) {
   std::fprintf(stderr, "%s\n", Printable(text).c_str());
   return 1;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::equivalent(a, b, error) && !error) return true;
+  const fs::path first = fs::weakly_canonical(a, error);
+  if (error) return false;
+  const fs::path second = fs::weakly_canonical(b, error);
+  return !error && first == second;
 }
 
 int UsageError(const std::string& problem, const std::string& usage) {

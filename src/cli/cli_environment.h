@@ -39,6 +39,8 @@ int FailWith(const CliEnvironment& env, int messageId, const std::string& detail
 int FailWithText(const std::string& text);
 // The text with every control byte shown as '?', safe to print on a terminal.
 std::string Printable(const std::string& text);
+// True when both paths name one file (the second may not exist yet).
+bool SameFile(const std::string& a, const std::string& b);
 // Prints the usage line of a command and returns exit status 2.
 int UsageError(const std::string& problem, const std::string& usage);
 

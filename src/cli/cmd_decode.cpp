@@ -41,8 +41,12 @@ int RunDecode(const Words& words) {
   const auto out = args->Value("-o");
   if (!out) return UsageError("the output file (-o OUT.dat) is missing", kUsage);
 
-  CliEnvironment env;
   const std::string& imagePath = args->positional().front();
+  // The document would replace the image it is made from.
+  if (SameFile(imagePath, *out))
+    return UsageError("the output (-o) and the image would be the same file: " + *out, kUsage);
+
+  CliEnvironment env;
   const auto bytes = env.files.Read(imagePath, kImageReadLimit);
   if (!bytes) return FailWith(env, 9002, bytes.error().context);
   if (bytes->size() != static_cast<std::size_t>(core::kImageSize)) {

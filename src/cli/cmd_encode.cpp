@@ -19,8 +19,12 @@ int RunEncode(const Words& words) {
   const auto out = args->Value("-o");
   if (!out) return UsageError("the output file (-o IMAGE.bin) is missing", kUsage);
 
-  CliEnvironment env;
   const std::string& docPath = args->positional().front();
+  // The image would replace the document it is made from.
+  if (SameFile(docPath, *out))
+    return UsageError("the output (-o) and the document would be the same file: " + *out, kUsage);
+
+  CliEnvironment env;
   if (const int status = OpenDocumentOrFail(env, docPath)) return status;
 
   core::ClearImage(env.ws);

@@ -35,6 +35,8 @@ int RunRead(const Words& words) {
   if (const std::string problem = ReadRadioOptions(*args, radio); !problem.empty()) return UsageError(problem, kUsage);
   const auto out = args->Value("-o");
   if (!out) return UsageError("the output file (-o OUT.dat) is missing", kUsage);
+  if (const auto imagePath = args->Value("--image"); imagePath && SameFile(*imagePath, *out))
+    return UsageError("the image (--image) and the document (-o) would be the same file: " + *out, kUsage);
 
   // The document the read replaces: the base document, or a new one. Its
   // model is what the radio is checked against; what the image does not

@@ -373,6 +373,36 @@ TEST_F(CliDocumentTest, ShowPrintsTheDocumentAsTextOrJson) {
   EXPECT_TRUE(parsed.isObject());
 }
 
+// encode and decode turn one kind of file into the other: written over its
+// own input, the document (or the radio's image) would be gone.
+TEST_F(CliDocumentTest, WritingOverTheInputIsRefusedAndKeepsIt) {
+  const std::string doc = dir.File("doc.dat");
+  const std::string image = dir.File("image.bin");
+  Produce({"new", "-o", doc}, doc);
+  Produce({"encode", doc, "-o", image}, image);
+  fs::create_symlink(image, dir.File("link.bin"));
+  const Bytes docBytes = ReadBytes(doc);
+  const Bytes imageBytes = ReadBytes(image);
+  const std::string sameDoc = (dir.path() / "." / "doc.dat").string();
+  const std::vector<std::vector<std::string>> cases = {
+      {"encode", doc, "-o", doc},
+      {"encode", doc, "-o", sameDoc},
+      {"decode", image, "-o", image},
+      {"decode", dir.File("link.bin"), "-o", image},
+      {"read", "--port", dir.File("no-radio"), "-o", dir.File("new.dat"), "--image", dir.File("new.dat"), "--yes"},
+  };
+  for (const auto& args : cases) {
+    const ProcessResult r = Cli(args);
+    EXPECT_EQ(r.exitCode, 2) << args[0] << " " << args[1] << "\n" << r.err;
+    EXPECT_NE(r.err.find("same file"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(ReadBytes(doc), docBytes);
+  EXPECT_EQ(ReadBytes(image), imageBytes);
+  EXPECT_FALSE(fs::exists(dir.File("new.dat")));
+  // A document decoded over its own base is the ordinary update in place.
+  EXPECT_EQ(Cli({"decode", image, "-o", doc, "--base", doc}).exitCode, 0);
+}
+
 // A listing redirected to a full disk is cut short: that must not exit 0.
 TEST_F(CliDocumentTest, OutputThatCannotBeWrittenIsAFailure) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";

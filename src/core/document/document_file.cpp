@@ -1,6 +1,8 @@
 #include "core/document/document_file.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <type_traits>
 
 #include "core/document/catalogue.h"
@@ -155,11 +157,18 @@ Result<RadioDocument> ParseDocument(const Bytes& bytes) {
   if (document.ChannelCount < 0 || document.ChannelCount > kChannelCapacity) {
     return Fail(ErrorCode::FileError, "damaged channel table (channel count out of range)");
   }
+  // Two records of one number would leave one of them out of every lookup
+  // and out of the image.
+  std::array<bool, kChannelCapacity + 1> used{};
   for (int position = 1; position <= document.ChannelCount; ++position) {
     const Int16 number = document.Channel(position).ChannelNo;
     if (number < 1 || number > kChannelCapacity) {
       return Fail(ErrorCode::FileError, "damaged channel table (channel number out of range)");
     }
+    if (used[static_cast<std::size_t>(number)]) {
+      return Fail(ErrorCode::FileError, "damaged channel table (channel " + std::to_string(number) + " twice)");
+    }
+    used[static_cast<std::size_t>(number)] = true;
   }
   return document;
 }

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -100,8 +102,11 @@ Bytes RandomDocumentBytes(unsigned seed) {
   const int count = static_cast<int>(random() % 129);
   bytes[4] = static_cast<std::uint8_t>(count);
   bytes[5] = 0;
+  std::vector<int> numbers(128);
+  std::iota(numbers.begin(), numbers.end(), 1);
+  std::shuffle(numbers.begin(), numbers.end(), random);
   for (int k = 0; k < count; ++k) {
-    bytes[6 + 78 * k] = static_cast<std::uint8_t>(1 + random() % 128);
+    bytes[6 + 78 * k] = static_cast<std::uint8_t>(numbers[static_cast<std::size_t>(k)]);
     bytes[7 + 78 * k] = 0;
   }
   return bytes;
@@ -114,6 +119,14 @@ TEST(DocumentLayout, ParseThenSerializeGivesBackEveryByte) {
     ASSERT_TRUE(doc) << doc.error().context;
     EXPECT_EQ(SerializeDocument(*doc), bytes) << "seed " << seed;
     EXPECT_EQ(ParseDocument(SerializeDocument(*doc)).value(), *doc);
+  }
+}
+
+// The channel count and the numbers of the first records of a document file.
+void NumberChannels(Bytes& b, const std::vector<int>& numbers) {
+  b[4] = static_cast<std::uint8_t>(numbers.size()), b[5] = 0;
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    b[6 + 78 * k] = static_cast<std::uint8_t>(numbers[k]), b[7 + 78 * k] = 0;
   }
 }
 
@@ -131,6 +144,10 @@ TEST(DocumentLayout, RefusesWhatIsNotOneUsableRecord) {
       {"channel count above 128", [](Bytes& b) { b[4] = 129, b[5] = 0; }},
       {"used channel numbered 0", [](Bytes& b) { b[4] = 3, b[5] = 0, b[6 + 78 * 2] = 0, b[7 + 78 * 2] = 0; }},
       {"used channel numbered 129", [](Bytes& b) { b[4] = 3, b[5] = 0, b[6 + 78] = 129, b[7 + 78] = 0; }},
+      {"two used channels of one number",
+       [](Bytes& b) {
+         NumberChannels(b, {9, 10, 9});
+       }},
   };
   for (const auto& c : cases) {
     Bytes bytes = good;
@@ -139,6 +156,9 @@ TEST(DocumentLayout, RefusesWhatIsNotOneUsableRecord) {
     ASSERT_FALSE(doc) << c.what;
     EXPECT_EQ(doc.error().code, ErrorCode::FileError) << c.what;
   }
+  Bytes distinct = good;
+  NumberChannels(distinct, {9, 10, 11});
+  EXPECT_TRUE(ParseDocument(distinct));
   // Records past the channel count are carried whatever they hold.
   Bytes unusedJunk = good;
   unusedJunk[4] = 1, unusedJunk[5] = 0, unusedJunk[6] = 1, unusedJunk[7] = 0;

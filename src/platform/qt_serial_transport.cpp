@@ -1,5 +1,7 @@
 #include "platform/qt_serial_transport.h"
 
+#include <QFileInfo>
+
 #include "platform/port_access.h"
 #include "platform/serial_trace.h"
 
@@ -17,7 +19,13 @@ QtSerialTransport::~QtSerialTransport() {
 core::OpenResult QtSerialTransport::Open() {
   Close();
   // The fixed line settings; QSerialPort applies them as it opens the device.
-  port_.setPortName(QString::fromStdString(device_));
+  // A bare name is a device under /dev to the serial port class; a file of
+  // that name in the current folder (a link to a simulated radio, say) is
+  // what the user pointed at, so it goes by its full path.
+  QString portName = QString::fromStdString(device_);
+  if (!portName.isEmpty() && !portName.contains(QLatin1Char('/')) && QFileInfo::exists(portName))
+    portName = QFileInfo(portName).absoluteFilePath();
+  port_.setPortName(portName);
   port_.setFlowControl(QSerialPort::NoFlowControl);
   port_.setBaudRate(QSerialPort::Baud9600);
   port_.setParity(QSerialPort::NoParity);

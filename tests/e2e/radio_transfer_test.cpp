@@ -104,5 +104,17 @@ TEST_F(RadioTransferTest, MissingDeviceIsNamedAndNothingIsWritten) {
   EXPECT_FALSE(std::filesystem::exists(Path("out.dat")));
 }
 
+// A port given by a bare name that exists in the current folder (the link
+// the simulated radio made there) is that file, not a device under /dev.
+TEST_F(RadioTransferTest, PortNamedInTheCurrentFolderIsFound) {
+  StartRadio({"--link", Path("myradio")});
+  const std::string script = "cd \"$1\" && exec \"$0\" info --port myradio";
+  const ProcessResult shown =
+      RunProgram("/bin/sh", {"-c", script, BinFolder() + "/veltro-cli", dir_.path().string()}, {}, 60000);
+  EXPECT_EQ(shown.exitCode, 0) << shown.err;
+  EXPECT_TRUE(Contains(shown.out, "serialNumber:")) << shown.out;
+  EXPECT_EQ(FramesIn(StopAndReadLog(), "read").size(), 32u);
+}
+
 }  // namespace
 }  // namespace veltro::test

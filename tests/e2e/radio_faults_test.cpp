@@ -124,10 +124,12 @@ TEST_P(RadioSilentTest, HandshakesAlternateModesThenTheRunFails) {
   const auto frames = StopAndReadLog();
   const auto handshakes = FramesIn(frames, "handshake");
   ASSERT_EQ(handshakes.size(), GetParam().handshakes);
-  // One reply time-out (150 ms) apart.
+  // Each retry waits for the reply time-out (150 ms; the fake-clock unit
+  // tests pin it exactly). The radio stamps frames when they arrive, which
+  // can lag on a busy machine, so only "clearly waited" is checked here.
   for (std::size_t i = 1; i < handshakes.size(); ++i) {
     const long long gap = handshakes[i].startMicros - handshakes[i - 1].startMicros;
-    EXPECT_GE(gap, 140000) << "handshake " << i;
+    EXPECT_GE(gap, 100000) << "handshake " << i;
   }
 }
 

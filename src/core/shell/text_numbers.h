@@ -84,6 +84,13 @@ inline constexpr TextNumberRange kTextNumberRanges[] = {
     // Key settings and the 26 key-function names
     {29000, 29010},
     {29040, 29065},
+    // 31000: reliability: files, disks and settings
+    // 32000: installation, ports and cable access
+    // 33000: several radios, verification and comparison
+    // 34000: channel interchange and printing
+    // 35000: everyday use: undo, shortcuts, transfers
+    // 36000: settings editors
+    // 37000: factory tools
 };
 
 inline constexpr std::span<const TextNumberRange> TextNumberRanges() {

@@ -17,5 +17,7 @@ int RunRead(const Words& words);
 int RunWrite(const Words& words);
 int RunInfo(const Words& words);
 int RunPorts(const Words& words);
+int RunExport(const Words& words);
+int RunImport(const Words& words);
 
 }  // namespace veltro::cli

@@ -27,6 +27,8 @@ constexpr Command kCommands[] = {
     {"write", veltro::cli::RunWrite, "write --port DEV DOC.dat [--password PW] [--yes] [--trace FILE]"},
     {"info", veltro::cli::RunInfo, "info --port DEV [--json] [--trace FILE]"},
     {"ports", veltro::cli::RunPorts, "ports"},
+    {"export", veltro::cli::RunExport, "export DOC.dat -o FILE.csv [--all-fields]"},
+    {"import", veltro::cli::RunImport, "import DOC.dat FILE.csv [--dry-run] [--json]"},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -1,5 +1,7 @@
 // veltro-cli set DOC.dat CHANNEL FIELD VALUE [--use-offset]: one channel
 // value stored through SetChannelValue, as the channel windows store it.
+// veltro-cli set DOC.dat settings FIELD VALUE: one settings value stored as
+// its settings window stores it (core/editors/settings_setters.h).
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -15,12 +17,13 @@
 #include "core/channels/set_channel_value.h"
 #include "core/channels/tone_list.h"
 #include "core/common/numeric_text.h"
+#include "core/editors/settings_setters.h"
 
 namespace veltro::cli {
 
 namespace {
 
-constexpr const char* kUsage = "set DOC.dat CHANNEL FIELD VALUE [--use-offset]";
+constexpr const char* kUsage = "set DOC.dat CHANNEL FIELD VALUE [--use-offset]  |  set DOC.dat settings FIELD VALUE";
 constexpr std::size_t kLongIdCode = 10;
 constexpr std::size_t kShortIdCode = 3;
 
@@ -138,6 +141,22 @@ std::string ChannelSummary(core::Workspace& ws, core::Prompter& prompter, int ch
   return "channel " + std::to_string(ch) + ": rx " + rx + " tx " + tx + " (offset " + offset + ")";
 }
 
+// FIELD as `veltro-cli show` names it: OptFeat.Tot, FmChannels[2], ...
+int SetSettings(const std::vector<std::string>& positional) {
+  const std::string& field = positional[2];
+  const std::string& value = positional[3];
+  // Which values a field takes may depend on the document (the channels in
+  // use), so it is opened first; a refused value leaves the file untouched.
+  CliEnvironment env;
+  if (const int status = OpenDocumentOrFail(env, positional[0])) return status;
+  core::SettingsEdit edit{env.ws.document, env.english};
+  const core::SetSettingResult result = core::SetSetting(core::SettingsSetters(), edit, field, value);
+  if (!result.stored) return UsageError(Printable(result.problem), kUsage);
+  if (const int status = SaveDocumentOrFail(env, positional[0])) return status;
+  std::printf("%s\n", Printable(field + " = " + result.value).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int RunSet(const Words& words) {
@@ -146,6 +165,10 @@ int RunSet(const Words& words) {
   if (!args) return UsageError(error, kUsage);
   const auto& positional = args->positional();
   if (positional.size() != 4) return UsageError("expected DOC.dat CHANNEL FIELD VALUE", kUsage);
+  if (Lower(positional[1]) == "settings") {
+    if (args->Flag("--use-offset")) return UsageError("--use-offset applies to channel fields only", kUsage);
+    return SetSettings(positional);
+  }
   const auto ch = WholeNumber(positional[1], core::kFirstChannel, core::kLastChannel);
   if (!ch) return UsageError("CHANNEL must be a channel number from 1 to 128, not '" + positional[1] + "'", kUsage);
   const auto code = FieldCode(positional[2]);

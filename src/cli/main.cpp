@@ -21,7 +21,7 @@ constexpr Command kCommands[] = {
     {"encode", veltro::cli::RunEncode, "encode DOC.dat -o IMAGE.bin"},
     {"decode", veltro::cli::RunDecode, "decode IMAGE.bin -o OUT.dat [--base DOC.dat]"},
     {"show", veltro::cli::RunShow, "show DOC.dat [--json]"},
-    {"set", veltro::cli::RunSet, "set DOC.dat CHANNEL FIELD VALUE [--use-offset]"},
+    {"set", veltro::cli::RunSet, "set DOC.dat CHANNEL FIELD VALUE [--use-offset] | set DOC.dat settings FIELD VALUE"},
     {"read", veltro::cli::RunRead,
      "read --port DEV -o OUT.dat [--image IMG] [--password PW] [--base DOC.dat] [--yes] [--trace FILE]"},
     {"write", veltro::cli::RunWrite, "write --port DEV DOC.dat [--password PW] [--yes] [--trace FILE]"},

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,39 @@ TEST_F(CliSetTest, FileErrorsReportTheMessage) {
   EXPECT_EQ(notDocument.exitCode, 1);
   EXPECT_NE(notDocument.err.find(CliMessage(9065)), std::string::npos) << notDocument.err;
   EXPECT_EQ(ReadBytes(text), Bytes(10958, 'x'));
+}
+
+}  // namespace
+}  // namespace veltro::test
+
+namespace veltro::test {
+namespace {
+
+TEST_F(CliSetTest, SettingsAreStoredAsTheWindowsStoreThem) {
+  for (const auto& [field, value, printed] : std::vector<std::array<std::string, 3>>{
+           {"OptFeat.Tot", "50", "OptFeat.Tot = 45"},
+           {"FmChannels[2]", "87.52", "FmChannels[2] = 87.50000"},
+           {"FmChannels[3]", "200", "FmChannels[3] = 108.00000"},
+           {"PowerOnMsg.MsgLine[1]", "HELLO", "PowerOnMsg.MsgLine[1] = HELLO"},
+       }) {
+    const ProcessResult r = Cli({"set", doc, "settings", field, value});
+    EXPECT_EQ(r.exitCode, 0) << field << "\n" << r.err;
+    EXPECT_EQ(r.out, printed + "\n");
+  }
+  const ProcessResult r = Cli({"show", doc, "--json"});
+  const QJsonObject all = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+  const QJsonObject settings = all["RadioSettings"].toObject();
+  EXPECT_EQ(settings["OptFeat"].toObject()["Tot"].toInt(), 45);
+  EXPECT_EQ(all["FmChannels"].toArray()[3].toObject()["Freq"].toString(), "108.00000");
+  EXPECT_EQ(settings["PowerOnMsg"].toObject()["MsgLine"].toArray()[0].toString(), "HELLO");
+}
+
+TEST_F(CliSetTest, ARefusedSettingIsAUsageErrorAndLeavesTheFile) {
+  const Bytes before = ReadBytes(doc);
+  const ProcessResult r = Cli({"set", doc, "settings", "OptFeat.SquelchLevel", "12"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("OptFeat.SquelchLevel takes a whole number from 0 to 9, not '12'"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadBytes(doc), before);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 
 #include "app/channels/frm_comm_ch_info.h"
 #include "app/channels/grid_texts.h"
-#include "app/channels/text_keys.h"
+#include "app/widgets/text_keys.h"
 #include "app/shell/main_window.h"
 #include "app/widgets/no_context_menu.h"
 #include "core/channels/batch_values.h"

@@ -48,7 +48,7 @@ class FrmCHInfoEdit : public QWidget, public ChannelEditForm {
   void ReShowEditTxFre(bool rOffSet);
   // The auto-dial list again (a DTMF memory changed); the entry shown before
   // stays selected when it is still there.
-  void RefillAutoDialList();
+  void RefillAutoDialList() override;
   // False while the window writes values into its controls itself.
   bool WandToSave = true;
 

@@ -46,10 +46,20 @@ class ChannelEditForm : public ChildForm {
   virtual int EditChannel() const = 0;
   virtual void SetGridEditData(bool rIsGridChange) = 0;
   virtual void ReShowAllTxFre(bool offset) = 0;
+  // The auto-dial list again (a DTMF memory changed).
+  virtual void RefillAutoDialList() = 0;
+};
+
+// A settings window (the optional features, DTMF, scan, ...): it shows one
+// record of the working document and stores every change at once.
+class SettingsForm : public virtual ChildForm {
+ public:
+  // Shows what the document holds now (another window changed it).
+  virtual void ReshowFromDocument() = 0;
 };
 
 // The optional-features window (FrmOptFeatures).
-class OptFeaturesForm : public ChildForm {
+class OptFeaturesForm : public virtual SettingsForm {
  public:
   virtual void ReshowByCh() = 0;
 };

@@ -16,6 +16,10 @@
 #include "app/channels/channel_windows_setup.h"
 #define VELTRO_HAVE_CHANNEL_WINDOWS 1
 #endif
+#if __has_include("app/editors/editor_windows_setup.h")
+#include "app/editors/editor_windows_setup.h"
+#define VELTRO_HAVE_EDITOR_WINDOWS 1
+#endif
 #if __has_include("app/link/radio_link_setup.h")
 #include "app/link/radio_link_setup.h"
 #define VELTRO_HAVE_RADIO_COMMANDS 1
@@ -29,6 +33,10 @@ void RegisterBuiltForms(frmMain& main) {
 #ifdef VELTRO_HAVE_CHANNEL_WINDOWS
   // The channel grid, the channel edit window and the batch setter.
   InstallChannelWindows(main);
+#endif
+#ifdef VELTRO_HAVE_EDITOR_WINDOWS
+  // The settings windows (optional features, DTMF, scan, ...).
+  InstallEditorWindows(main);
 #endif
 
 #ifdef VELTRO_HAVE_DIALOGS

@@ -54,3 +54,25 @@ void MainChannelViews::ReshowByCh() {
 }
 
 }  // namespace veltro::app
+
+namespace veltro::app {
+
+namespace {
+void Reshow(const frmMain& main, const char* formName) {
+  if (auto* window = main.ChildAs<SettingsForm>(formName)) window->ReshowFromDocument();
+}
+}  // namespace
+
+void MainChannelViews::RefillAutoDialList() {
+  if (auto* edit = Edit(main_)) edit->RefillAutoDialList();
+}
+
+void MainChannelViews::ReshowKeys() {
+  Reshow(main_, form::kKey);
+}
+
+void MainChannelViews::ReshowAlertMemories() {
+  Reshow(main_, form::kAlert);
+}
+
+}  // namespace veltro::app

@@ -1,13 +1,13 @@
 #pragma once
-// The channel operations' view of the windows: the channel grid, the
-// channel edit window and the optional-features window, each when open.
-#include "core/channels/channel_views.h"
+// The core's view of the open windows: the channel grid, the channel edit
+// window and the settings windows, each when open.
+#include "core/editors/editor_views.h"
 
 namespace veltro::app {
 
 class frmMain;
 
-class MainChannelViews : public core::ChannelViews {
+class MainChannelViews : public core::EditorViews {
  public:
   explicit MainChannelViews(frmMain& main) : main_(main) {}
 
@@ -22,6 +22,10 @@ class MainChannelViews : public core::ChannelViews {
 
   bool OptFeaturesOpen() const override;
   void ReshowByCh() override;
+
+  void RefillAutoDialList() override;
+  void ReshowKeys() override;
+  void ReshowAlertMemories() override;
 
  private:
   frmMain& main_;

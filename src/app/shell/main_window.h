@@ -28,6 +28,7 @@
 #include "core/channels/channel_commands.h"
 #include "core/channels/channel_views.h"
 #include "core/channels/command_states.h"
+#include "core/editors/editor_views.h"
 
 class QAction;
 class QLabel;
@@ -134,6 +135,8 @@ class frmMain : public QMainWindow {
   QMenu* channelMenu() const { return mnuCHEdit_; }
   // The open channel windows, for SetChannelValue and the channel commands.
   core::ChannelViews& channelViews();
+  // The same views with the settings windows' re-show operations.
+  core::EditorViews& editorViews();
   // The language whose texts the window shows.
   core::LanguageId PrevLanguageId() const { return prevLanguage_; }
 

@@ -191,6 +191,10 @@ core::ChannelViews& frmMain::channelViews() {
   return *views_;
 }
 
+core::EditorViews& frmMain::editorViews() {
+  return *views_;
+}
+
 void frmMain::LoadNewDoc() {
   CloseCurAllWindows();
   NewDocTimer.start();

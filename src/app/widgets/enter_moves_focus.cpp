@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "app/widgets/text_keys.h"
+
 namespace veltro::app {
 
 EnterMovesFocus::EnterMovesFocus(QWidget* window) : QObject(window), window_(window) {}
@@ -27,16 +29,8 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event) {
   if (auto* combo = qobject_cast<QComboBox*>(watched); combo && combo->view() && combo->view()->isVisible()) {
     return QObject::eventFilter(watched, event);
   }
-  if (auto* widget = qobject_cast<QWidget*>(watched)) {
-    // Like Tab: the next control in the window's focus chain.
-    QWidget* next = widget->nextInFocusChain();
-    while (next && next != widget &&
-           (!(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled() || !next->isVisible() ||
-            !window_->isAncestorOf(next))) {
-      next = next->nextInFocusChain();
-    }
-    if (next && next != widget) next->setFocus(Qt::TabFocusReason);
-  }
+  // Like Tab: the next control in the window's focus chain.
+  if (auto* widget = qobject_cast<QWidget*>(watched)) MoveFocusOn(widget, window_);
   return true;
 }
 

@@ -90,6 +90,7 @@ inline constexpr TextNumberRange kTextNumberRanges[] = {
     // 34000: channel interchange and printing
     // 35000: everyday use: undo, shortcuts, transfers
     // 36000: settings editors
+    {36000, 36000},
     // 37000: factory tools
 };
 

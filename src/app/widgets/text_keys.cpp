@@ -1,4 +1,4 @@
-#include "app/channels/text_keys.h"
+#include "app/widgets/text_keys.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #pragma once
-// What the text boxes of the channel windows let through while typing:
+// What the text boxes of the form windows let through while typing:
 // Ctrl+X, Ctrl+C, Ctrl+V (and the other cut/copy/paste keys) and characters
 // above 127 never pass; each box then admits its own printable characters.
 // Control keys such as Backspace, Delete and the arrows always pass.

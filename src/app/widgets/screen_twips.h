@@ -1,5 +1,5 @@
 #pragma once
-// Layouts of the channel windows are given in twips (1440 per inch) and
+// Window layouts are given in twips (1440 per inch) and
 // scaled to the dots per inch of the screen the window is on.
 #include <QRect>
 #include <QWidget>

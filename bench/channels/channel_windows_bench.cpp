@@ -1,8 +1,9 @@
 // Prints how long the channel windows take on this machine: opening the
 // channel grid, opening the channel edit window, and applying a batch that
 // sets every field of all 128 channels (creating them) with the open windows
-// refreshed. Each is run several times; the median and the slowest run are
-// printed beside the 100 ms the user should never wait longer than.
+// refreshed; then opening each settings window. Each is run several times;
+// the median and the slowest run are printed beside the 100 ms the user
+// should never wait longer than (50 ms for a settings window).
 //
 //   veltro-channel-windows-bench [RUNS]
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "app/channels/frm_ch_batch.h"
@@ -24,6 +27,11 @@
 namespace {
 
 constexpr double kLimitMs = 100;
+constexpr double kSettingsLimitMs = 50;
+
+// The settings windows, by form name.
+const char* const kSettingsWindows[] = {veltro::app::form::kOptFeatures, veltro::app::form::kRadio,
+                                        veltro::app::form::kEmbMsg};
 
 // Every question answered at once, so nothing waits for a user.
 class SilentPrompter : public veltro::core::Prompter {
@@ -39,12 +47,12 @@ double Milliseconds(const std::function<void()>& run) {
   return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-void Report(const char* what, std::vector<double> times) {
+void Report(const std::string& what, std::vector<double> times, double limitMs = kLimitMs) {
   std::sort(times.begin(), times.end());
   const double median = times[times.size() / 2];
   const double slowest = times.back();
-  std::printf("%-44s median %7.2f ms   slowest %7.2f ms   (%s %.0f ms)\n", what, median, slowest,
-              slowest < kLimitMs ? "under" : "OVER", kLimitMs);
+  std::printf("%-44s median %7.2f ms   slowest %7.2f ms   (%s %.0f ms)\n", what.c_str(), median, slowest,
+              slowest < limitMs ? "under" : "OVER", limitMs);
 }
 
 }  // namespace
@@ -73,6 +81,7 @@ int main(int argc, char** argv) {
   std::vector<double> gridTimes;
   std::vector<double> editTimes;
   std::vector<double> batchTimes;
+  std::vector<std::vector<double>> settingsTimes(std::size(kSettingsWindows));
   for (int i = 0; i < runs; ++i) {
     main.CloseCurAllWindows();
     QApplication::processEvents();
@@ -96,12 +105,24 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "the batch made %d channels, not 128\n", ctx.ws.document.ChannelCount);
       return 1;
     }
+    // With 128 channels in every channel list.
+    for (std::size_t w = 0; w < std::size(kSettingsWindows); ++w) {
+      const QString name = QString::fromLatin1(kSettingsWindows[w]);
+      main.CloseWindowByName(name);
+      QApplication::processEvents();
+      settingsTimes[w].push_back(Milliseconds([&] {
+        if (!main.ShowChildWindow(name)) std::fprintf(stderr, "%s is not registered\n", kSettingsWindows[w]);
+      }));
+    }
   }
 
   std::printf("channel windows, %d runs each\n", runs);
   Report("open the channel grid", gridTimes);
   Report("open the channel edit window", editTimes);
   Report("batch: every field of 128 channels", batchTimes);
+  for (std::size_t w = 0; w < std::size(kSettingsWindows); ++w) {
+    Report(std::string("open ") + kSettingsWindows[w], settingsTimes[w], kSettingsLimitMs);
+  }
   ctx.ws.document = ctx.ws.SavedDocument;  // nothing to ask at the end
   main.CloseCurAllWindows();
   return 0;

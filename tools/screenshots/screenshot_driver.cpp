@@ -3,10 +3,11 @@
 // shown it, and saves screenshots of the whole screen: the main window, then
 // the about box and the port dialog, each opened through its menu item, then
 // the channel grid with a few channels, the channel edit window and the
-// batch window.
+// batch window, then each settings window.
 //
 //   veltro-screenshot-driver OUT_PREFIX      -> OUT_PREFIX-main.png, -about.png, -port.png,
-//                                               -grid.png, -edit.png, -batch.png
+//                                               -grid.png, -edit.png, -batch.png,
+//                                               -options.png, -fm.png, -message.png
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -21,6 +22,8 @@
 #include "app/shell/main_window.h"
 #include "app/shell/start_routine.h"
 #include "core/channels/set_channel_value.h"
+#include "core/editors/fm_channels_fields.h"
+#include "core/editors/power_on_message_fields.h"
 
 namespace {
 
@@ -97,6 +100,38 @@ bool ShootChannelWindows(veltro::app::frmMain& main, const QString& prefix) {
   return ok;
 }
 
+// Each settings window alone, opened through its menu item, on a document
+// with a few FM channels and a power-on text.
+bool ShootSettingsWindows(veltro::app::frmMain& main, const QString& prefix) {
+  namespace core = veltro::core;
+  core::RadioDocument& doc = main.context().ws.document;
+  const char* const fm[] = {"87.50", "91.20", "99.95", "104.30"};
+  for (int slot = 0; slot < 4; ++slot) core::StoreFmChannel(doc, slot, fm[slot]);
+  doc.RadioSettings.OptFeat.PowerOnText.Set("VELTRO 7KT");
+  const char* const lines[] = {"VELTRO-7KT", "FIRE BRIGADE", "UNIT 12", ""};
+  for (int line = 1; line <= core::kMsgLines; ++line)
+    core::StoreMsgLine(doc.RadioSettings.PowerOnMsg, line, lines[line - 1]);
+
+  const struct {
+    const char* menu;
+    const char* suffix;
+  } windows[] = {{"mnuOptFeature", "-options"}, {"MnuRadioFre", "-fm"}, {"mnuEmbeddedMsg", "-message"}};
+  bool ok = true;
+  for (const auto& window : windows) {
+    main.CloseCurAllWindows();
+    auto* item = main.findChild<QAction*>(QString::fromLatin1(window.menu));
+    if (item == nullptr) {
+      std::fprintf(stderr, "no menu item %s\n", window.menu);
+      ok = false;
+      continue;
+    }
+    item->trigger();
+    Settle();
+    ok = SaveScreen(prefix + QString::fromLatin1(window.suffix) + QStringLiteral(".png")) && ok;
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,5 +158,6 @@ int main(int argc, char** argv) {
   ok = ShootModal(main, "mnuHelpAbout", prefix + QStringLiteral("-about.png")) && ok;
   ok = ShootModal(main, "mnuComm", prefix + QStringLiteral("-port.png")) && ok;
   ok = ShootChannelWindows(main, prefix) && ok;
+  ok = ShootSettingsWindows(main, prefix) && ok;
   return ok ? 0 : 1;
 }

@@ -16,7 +16,8 @@ EditorContext EditorContextOf(frmMain& main) {
 void InstallEditorWindows(frmMain& main) {
   // One line per settings window.
   const auto add = [&main](const char* formName, auto make) {
-    main.RegisterChildForm(QLatin1String(formName), [make](frmMain& m) -> QWidget* { return make(EditorContextOf(m)); });
+    main.RegisterChildForm(QLatin1String(formName),
+                           [make](frmMain& m) -> QWidget* { return make(EditorContextOf(m)); });
   };
   add(form::kOptFeatures, [](EditorContext ctx) { return new FrmOptFeatures(std::move(ctx)); });
   add(form::kEmbMsg, [](EditorContext ctx) { return new FrmEmbMsg(std::move(ctx)); });

@@ -77,7 +77,8 @@ void FrmOptFeatures::StoreText() {
 
 bool FrmOptFeatures::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
-  if (!box || std::find(Text1.begin(), Text1.end(), box) == Text1.end()) return SettingsWindow::eventFilter(watched, event);
+  if (!box || std::find(Text1.begin(), Text1.end(), box) == Text1.end())
+    return SettingsWindow::eventFilter(watched, event);
   if (event->type() == QEvent::FocusIn) {
     // Typing replaces the character.
     SelectAllSoon(box);

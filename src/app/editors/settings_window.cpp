@@ -23,8 +23,8 @@ namespace veltro::app {
 namespace {
 
 // Layout, twips.
-constexpr int kLabelGap = 100;     // a label ends this far left of its field
-constexpr int kColumnGap = 400;    // between two columns of rows
+constexpr int kLabelGap = 100;   // a label ends this far left of its field
+constexpr int kColumnGap = 400;  // between two columns of rows
 constexpr int kRowGap = 60;
 constexpr int kFieldWidth = 1800;  // the narrowest list
 constexpr int kMargin = 120;
@@ -115,8 +115,8 @@ void SettingsWindow::BuildRows(QVBoxLayout* content) {
     field->setObjectName(QString::fromStdString(row.control));
     if (row.kind != core::ControlKind::Check && row.label != 0) {
       label = new QLabel(this);
-      label->setObjectName(QString::fromStdString(row.labelControl.empty() ? "Label_" + row.control
-                                                                           : row.labelControl));
+      label->setObjectName(
+          QString::fromStdString(row.labelControl.empty() ? "Label_" + row.control : row.labelControl));
       label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     QGridLayout* grid = gridFor(row);
@@ -248,6 +248,11 @@ void SettingsWindow::SetEnabled(const std::string& control, bool enabled) {
     built->field->setEnabled(enabled);
     if (built->label) built->label->setEnabled(enabled);
   }
+}
+
+void SettingsWindow::closeEvent(QCloseEvent* event) {
+  CommitPendingEdits();
+  QWidget::closeEvent(event);
 }
 
 void SettingsWindow::ShowHelp() {

@@ -30,9 +30,9 @@ class SettingsWindow : public QWidget, public virtual SettingsForm {
   Q_OBJECT
  public:
   struct Spec {
-    const char* formName;         // objectName: "FrmOptFeatures"
-    int caption;                  // window caption text number
-    int helpContext;              // help page of CommandHelp and F1
+    const char* formName;            // objectName: "FrmOptFeatures"
+    int caption;                     // window caption text number
+    int helpContext;                 // help page of CommandHelp and F1
     const core::BindingTable* rows;  // may be empty for a window of its own make
   };
 
@@ -68,6 +68,9 @@ class SettingsWindow : public QWidget, public virtual SettingsForm {
   virtual void ShowCustom() {}
   virtual void ApplyEnables() {}
   virtual void AfterStore(const core::FieldBinding& /*row*/) {}
+
+  // A value still being typed is stored before the window goes.
+  void closeEvent(QCloseEvent* event) override;
 
   // --- for the windows ------------------------------------------------------
   EditorContext& ctx() { return ctx_; }

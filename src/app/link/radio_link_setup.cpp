@@ -15,12 +15,8 @@ class MainWindowSessionHost : public QObject, public SessionHost {
 
   QWidget* DialogParent() override { return &main_; }
   void CommitBeforeRead() override { main_.SetSaveEditData(); }
-  void CommitBeforeWrite() override {
-    main_.CommitOpenEdits({QString::fromLatin1(form::kChannelGrid), QString::fromLatin1(form::kChannelEdit),
-                           QString::fromLatin1(form::kOptFeatures), QString::fromLatin1(form::kRadio),
-                           QString::fromLatin1(form::kDtmf), QString::fromLatin1(form::kEmbMsg),
-                           QString::fromLatin1(form::kRadioInfo)});
-  }
+  // Every open window: a settings window may hold a value still being typed.
+  void CommitBeforeWrite() override { main_.CommitOpenEdits(); }
   void CloseDocumentWindows() override { main_.CloseCurAllWindows(); }
   void ShowReadDocument() override {
     main_.ShowMainTxt();

@@ -2,12 +2,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStringList>
 
 namespace veltro::app {
 
 void FillList(QComboBox* list, const core::ListEntries& entries) {
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(entries.size()));
+  for (const std::string& entry : entries) items.append(QString::fromStdString(entry));
   list->clear();
-  for (const std::string& entry : entries) list->addItem(QString::fromStdString(entry));
+  list->addItems(items);
   list->setCurrentIndex(-1);
 }
 

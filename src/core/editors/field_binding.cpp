@@ -49,7 +49,8 @@ ListEntries Entries(const FieldBinding& row, const RadioDocument& doc, const Tex
     case EntryKind::Numbers:
       for (const int number : source.texts) entries.push_back(texts.Text(number));
       if (source.kind == EntryKind::Numbers && source.step > 0) {
-        for (int n = source.first; n <= source.last; n += source.step) entries.push_back(NumberText(n, source.decimals));
+        for (int n = source.first; n <= source.last; n += source.step)
+          entries.push_back(NumberText(n, source.decimals));
       }
       break;
     case EntryKind::ChannelNumbers:
@@ -112,13 +113,17 @@ void StoreChoice(const FieldBinding& row, RadioDocument& doc, const ListEntries&
 void WriteBackOnOpen(const BindingTable& rows, RadioDocument& doc, const TextSource& texts) {
   for (const FieldBinding& row : rows) {
     if (!row.ref || row.kind == ControlKind::Custom) continue;
-    const ListEntries entries = row.kind == ControlKind::List ? Entries(row, doc, texts) : ListEntries{};
+    // Only a computed list may depend on the words of its entries; for the
+    // others the count and the numbers decide, so the texts are not looked up.
+    const TextSource& words = row.entries.kind == EntryKind::Computed ? texts : NoTexts();
+    const ListEntries entries = row.kind == ControlKind::List ? Entries(row, doc, words) : ListEntries{};
     StoreChoice(row, doc, entries, ShownIndex(row, entries, doc));
   }
 }
 
 const FieldBinding* FindControl(const BindingTable& rows, std::string_view control) {
-  const auto found = std::find_if(rows.begin(), rows.end(), [&](const FieldBinding& r) { return r.control == control; });
+  const auto found =
+      std::find_if(rows.begin(), rows.end(), [&](const FieldBinding& r) { return r.control == control; });
   return found == rows.end() ? nullptr : &*found;
 }
 

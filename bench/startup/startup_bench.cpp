@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  setenv("VELTRO_HOME", (root / "program").c_str(), 1);
+  setenv("VELTRO_HOME", root.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
   setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/folders.h"
+#include "platform/language_file.h"
 
 namespace veltro::cli {
 
@@ -20,11 +21,12 @@ std::string ReadText(const platform::QtFileStore& files, const std::string& path
 }  // namespace
 
 CliEnvironment::CliEnvironment() {
-  ws.programFolder = platform::ProgramFolder();
-  ws.rootFolder = platform::RootFolder();
+  // The same data as the desktop program's, found from the executable.
+  const platform::DataFolders data = platform::ThisProgramData();
+  ws.programFolder = data.program;
+  ws.rootFolder = data.root;
   ws.document.DocVersion.Set(core::kProgramVersion);
-  english = core::LanguageTexts::FromProfileText(
-      ReadText(files, ws.programFolder + "/language/" + core::LanguageFileName(core::LanguageId::English)));
+  english = platform::LoadLanguageTexts(ws.programFolder, core::LanguageId::English);
   versions = core::VersionTable::FromProfileText(ReadText(files, ws.rootFolder + "/Version.ini"));
 }
 

@@ -27,9 +27,12 @@ std::string Megahertz(std::string_view stored) {
   return value ? FormatFixed(*value / 100000.0, 5) : text;
 }
 
-std::string Octal3(int code) {
-  return {static_cast<char>('0' + (code >> 6 & 7)), static_cast<char>('0' + (code >> 3 & 7)),
-          static_cast<char>('0' + (code & 7))};
+// "D023N": D, the code's three octal digits, then N (normal) or I (inverted).
+// Built in one piece: "D" + a temporary string makes GCC 12 at -O3 warn of
+// an overlapping copy that cannot happen.
+std::string DcsName(int code, char polarity) {
+  return {'D', static_cast<char>('0' + (code >> 6 & 7)), static_cast<char>('0' + (code >> 3 & 7)),
+          static_cast<char>('0' + (code & 7)), polarity};
 }
 
 N ToneName(std::string name, int index, const ToneNamer& toneName) {
@@ -135,8 +138,8 @@ N DocumentTree(const Workspace& ws, const ToneNamer& toneName) {
 
 std::string ToneShortName(int toneIndex) {
   if (toneIndex >= 1 && toneIndex <= 50) return "CT" + std::to_string(toneIndex);
-  if (toneIndex >= 51 && toneIndex <= 562) return "D" + Octal3(toneIndex - 51) + "N";
-  if (toneIndex >= 563 && toneIndex <= kLastToneIndex) return "D" + Octal3(toneIndex - 563) + "I";
+  if (toneIndex >= 51 && toneIndex <= 562) return DcsName(toneIndex - 51, 'N');
+  if (toneIndex >= 563 && toneIndex <= kLastToneIndex) return DcsName(toneIndex - 563, 'I');
   return "off";
 }
 

@@ -286,3 +286,14 @@ TEST(DocumentDump, DamagedChannelCountStaysInsideTheTable) {
 
 }  // namespace
 }  // namespace veltro::core
+
+TEST(ToneShortName, EveryRangeAndItsEdges) {
+  const struct {
+    int index;
+    const char* name;
+  } cases[] = {
+      {0, "off"},     {1, "CT1"},     {50, "CT50"},    {51, "D000N"}, {52, "D001N"}, {59, "D010N"},
+      {562, "D777N"}, {563, "D000I"}, {1074, "D777I"}, {1075, "off"}, {-1, "off"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(veltro::core::ToneShortName(c.index), c.name) << c.index;
+}

@@ -1,5 +1,6 @@
 // veltro-cli: the radio programming tool from a command line.
 #include <QCoreApplication>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,31 +11,102 @@
 
 namespace {
 
+// One entry per command: its usage line, and what `veltro-cli COMMAND
+// --help` prints below it (what it does, its options). A new command gets
+// its help here and nowhere else.
 struct Command {
   const char* name;
   int (*run)(const veltro::cli::Words&);
   const char* usage;
+  const char* help = "";
 };
 
 constexpr Command kCommands[] = {
-    {"new", veltro::cli::RunNew, "new -o OUT.dat [--band CODE]"},
-    {"encode", veltro::cli::RunEncode, "encode DOC.dat -o IMAGE.bin"},
-    {"decode", veltro::cli::RunDecode, "decode IMAGE.bin -o OUT.dat [--base DOC.dat]"},
-    {"show", veltro::cli::RunShow, "show DOC.dat [--json]"},
-    {"set", veltro::cli::RunSet, "set DOC.dat CHANNEL FIELD VALUE [--use-offset] | set DOC.dat settings FIELD VALUE"},
+    {"new", veltro::cli::RunNew, "new -o OUT.dat [--band CODE]",
+     "Makes a new document from the model's template, as File > New does.\n"
+     "  -o OUT.dat     the document to write\n"
+     "  --band CODE    the band of the new document (default: the first band)\n"},
+    {"encode", veltro::cli::RunEncode, "encode DOC.dat -o IMAGE.bin",
+     "Turns a document into the 5120-byte memory image a write would send.\n"
+     "  -o IMAGE.bin   the image file to write\n"},
+    {"decode", veltro::cli::RunDecode, "decode IMAGE.bin -o OUT.dat [--base DOC.dat]",
+     "Turns a 5120-byte memory image into a document.\n"
+     "  -o OUT.dat       the document to write\n"
+     "  --base DOC.dat   take what the image does not hold from this document\n"},
+    {"show", veltro::cli::RunShow, "show DOC.dat [--json]",
+     "Lists every channel and setting of a document.\n"
+     "  --json   as JSON instead of aligned text\n"},
+    {"set", veltro::cli::RunSet, "set DOC.dat CHANNEL FIELD VALUE [--use-offset] | set DOC.dat settings FIELD VALUE",
+     "Stores one channel value as the channel windows do (the band limits and the\n"
+     "dependencies between fields apply). FIELD is a field code 1..21 or its name\n"
+     "(RxFreq, TxFreq, ChName, RxTone, TxTone, TxPower, ...).\n"
+     "With 'settings' in place of CHANNEL, stores one radio setting as its settings\n"
+     "window does.\n"
+     "  --use-offset   VALUE of TxFreq is the offset from the receive frequency\n"},
     {"read", veltro::cli::RunRead,
-     "read --port DEV -o OUT.dat [--image IMG] [--password PW] [--base DOC.dat] [--yes] [--trace FILE]"},
-    {"write", veltro::cli::RunWrite, "write --port DEV DOC.dat [--password PW] [--yes] [--trace FILE]"},
-    {"info", veltro::cli::RunInfo, "info --port DEV [--json] [--trace FILE]"},
-    {"ports", veltro::cli::RunPorts, "ports"},
-    {"export", veltro::cli::RunExport, "export DOC.dat -o FILE.csv [--all-fields]"},
-    {"import", veltro::cli::RunImport, "import DOC.dat FILE.csv [--dry-run] [--json]"},
+     "read --port DEV -o OUT.dat [--image IMG] [--password PW] [--base DOC.dat] [--yes] [--trace FILE]",
+     "Reads the radio's memory into a document.\n"
+     "  --port DEV        the serial device of the programming cable (/dev/ttyUSB0)\n"
+     "  -o OUT.dat        the document to write\n"
+     "  --image IMG       also keep the raw 5120-byte image\n"
+     "  --password PW     the radio's programming password\n"
+     "  --base DOC.dat    take what the radio does not hold from this document\n"
+     "  --yes             answer the confirmation question with yes\n"
+     "  --trace FILE      log every byte on the line to FILE\n"},
+    {"write", veltro::cli::RunWrite, "write --port DEV DOC.dat [--password PW] [--yes] [--trace FILE]",
+     "Writes a document into the radio.\n"
+     "  --port DEV        the serial device of the programming cable (/dev/ttyUSB0)\n"
+     "  --password PW     the radio's programming password\n"
+     "  --yes             answer the confirmation question with yes\n"
+     "  --trace FILE      log every byte on the line to FILE\n"},
+    {"info", veltro::cli::RunInfo, "info --port DEV [--json] [--trace FILE]",
+     "Reads the radio's service record (serial number, dates, dealer codes).\n"
+     "  --port DEV        the serial device of the programming cable (/dev/ttyUSB0)\n"
+     "  --json            as JSON\n"
+     "  --trace FILE      log every byte on the line to FILE\n"},
+    {"ports", veltro::cli::RunPorts, "ports",
+     "Lists the serial ports of this machine with the port numbers the desktop\n"
+     "program shows, USB adapters first.\n"},
+    {"export", veltro::cli::RunExport, "export DOC.dat -o FILE.csv [--all-fields]",
+     "Writes the channel table as a channel list (CSV) for spreadsheets and other programs.\n"
+     "  -o FILE.csv     the channel list to write\n"
+     "  --all-fields    every channel field, not only the common columns\n"},
+    {"import", veltro::cli::RunImport, "import DOC.dat FILE.csv [--dry-run] [--json]",
+     "Stores the channels of a channel list (CSV) into the document by Location,\n"
+     "with a report of every row.\n"
+     "  --dry-run   report only; the document stays as it is\n"
+     "  --json      the report as JSON\n"},
 };
+
+constexpr const char* kExitStatus = "Exit status: 0 success, 1 failure (the reason on stderr), 2 usage error.\n";
 
 void PrintUsage(std::FILE* out) {
   std::fputs("Usage: veltro-cli COMMAND ...\n\nCommands:\n", out);
   for (const auto& command : kCommands) std::fprintf(out, "  veltro-cli %s\n", command.usage);
-  std::fputs("\nExit status: 0 success, 1 failure (the reason on stderr), 2 usage error.\n", out);
+  std::fputs("\n'veltro-cli COMMAND --help' describes one command.\n", out);
+  std::fputs(kExitStatus, out);
+}
+
+void PrintCommandHelp(const Command& command) {
+  std::printf("Usage: veltro-cli %s\n\n%s\n%s", command.usage, command.help, kExitStatus);
+}
+
+const Command* FindCommand(std::string_view name) {
+  for (const auto& command : kCommands) {
+    if (name == command.name) return &command;
+  }
+  return nullptr;
+}
+
+int UnknownCommand(const char* name) {
+  std::fprintf(stderr, "veltro-cli: unknown command '%s'\n", name);
+  PrintUsage(stderr);
+  return 2;
+}
+
+bool AsksForHelp(const veltro::cli::Words& words) {
+  return std::any_of(words.begin(), words.end(),
+                     [](const std::string& word) { return word == "--help" || word == "-h"; });
 }
 
 // What a command printed must have reached its destination: a listing cut
@@ -57,14 +129,23 @@ int main(int argc, char** argv) {
   }
   const std::string_view name = argv[1];
   if (name == "--help" || name == "-h" || name == "help") {
+    // "veltro-cli help COMMAND" is "veltro-cli COMMAND --help".
+    if (argc > 2) {
+      const Command* command = FindCommand(argv[2]);
+      if (!command) return UnknownCommand(argv[2]);
+      PrintCommandHelp(*command);
+      return CheckedExit(0);
+    }
     PrintUsage(stdout);
     return CheckedExit(0);
   }
   const veltro::cli::Words words(argv + 2, argv + argc);
-  for (const auto& command : kCommands) {
-    if (name == command.name) return CheckedExit(command.run(words));
+  if (const Command* command = FindCommand(name)) {
+    if (AsksForHelp(words)) {
+      PrintCommandHelp(*command);
+      return CheckedExit(0);
+    }
+    return CheckedExit(command->run(words));
   }
-  std::fprintf(stderr, "veltro-cli: unknown command '%s'\n", argv[1]);
-  PrintUsage(stderr);
-  return 2;
+  return UnknownCommand(argv[1]);
 }

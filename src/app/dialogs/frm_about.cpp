@@ -57,6 +57,8 @@ frmAbout::frmAbout(const core::TextSource& texts, QWidget* parent) : QDialog(par
   QFont small = lblDisclaimer_->font();
   small.setPointSizeF(small.pointSizeF() * 0.9);
   lblDisclaimer_->setFont(small);
+  lblLicense_ = MakeLabel(this, "lblLicense");
+  lblLicense_->setFont(small);
   cmdOK_ = new QPushButton(this);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
 
@@ -80,6 +82,7 @@ frmAbout::frmAbout(const core::TextSource& texts, QWidget* parent) : QDialog(par
   layout->addSpacing(6);
   layout->addWidget(line);
   layout->addWidget(lblDisclaimer_);
+  layout->addWidget(lblLicense_);
   layout->addSpacing(6);
   layout->addLayout(buttons);
   setMinimumWidth(440);
@@ -96,6 +99,7 @@ void frmAbout::ChangShowByLanguage() {
   lblVersion_->setText(TextOf(texts_, kVersion));
   lblDescription_->setText(TextOf(texts_, kDescription));
   lblDisclaimer_->setText(TextOf(texts_, kDisclaimer));
+  lblLicense_->setText(TextOf(texts_, kLicense));
   cmdOK_->setText(TextOf(texts_, kOk));
 }
 

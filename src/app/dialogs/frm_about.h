@@ -1,6 +1,6 @@
 #pragma once
-// frmAbout: title, version, description and disclaimer from the language
-// file, and the program's icon. It computes nothing: the version shown is
+// frmAbout: title, version, description, disclaimer and licence from the
+// language file, and the program's icon. It computes nothing: the version shown is
 // whatever the text says.
 #include <QDialog>
 #include <QIcon>
@@ -25,6 +25,7 @@ class frmAbout : public QDialog {
   static constexpr int kDescription = 24003;
   static constexpr int kDisclaimer = 24004;
   static constexpr int kOk = 24005;
+  static constexpr int kLicense = 32000;  // GPL-3.0-or-later, no warranty
 
   explicit frmAbout(const core::TextSource& texts, QWidget* parent = nullptr);
   void ChangShowByLanguage();
@@ -35,6 +36,7 @@ class frmAbout : public QDialog {
   QLabel* lblVersion_ = nullptr;
   QLabel* lblDescription_ = nullptr;
   QLabel* lblDisclaimer_ = nullptr;
+  QLabel* lblLicense_ = nullptr;
   QLabel* image1_ = nullptr;
   QPushButton* cmdOK_ = nullptr;
 };

@@ -86,6 +86,8 @@ inline constexpr TextNumberRange kTextNumberRanges[] = {
     {29040, 29065},
     // 31000: reliability: files, disks and settings
     // 32000: installation, ports and cable access
+    {32000, 32007},
+    {32010, 32017},
     // 33000: several radios, verification and comparison
     // 34000: channel interchange and printing
     // 35000: everyday use: undo, shortcuts, transfers

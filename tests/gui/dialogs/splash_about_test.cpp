@@ -87,6 +87,7 @@ class SplashAboutTest : public QObject {
       QCOMPARE(about.findChild<QLabel*>(labels[i])->text(), veltro::test::NumberText(24001 + i));
     auto* ok = about.findChild<QPushButton*>("cmdOK");
     QCOMPARE(ok->text(), veltro::test::NumberText(24005));
+    QCOMPARE(about.findChild<QLabel*>("lblLicense")->text(), veltro::test::NumberText(32000));
     QVERIFY(!about.findChild<QLabel*>("Image1")->pixmap().isNull());
     about.show();
     QTest::mouseClick(ok, Qt::LeftButton);

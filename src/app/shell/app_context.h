@@ -35,6 +35,7 @@ struct AppOptions {
   bool demo = false;           // --demo: a simulated radio with a sample image
   bool noSplash = false;       // --no-splash
   bool exitWhenReady = false;  // --exit-when-ready: quit once the main window is shown
+  std::string documentPath;    // FILE.dat: opened at start as File > Open opens it
 };
 
 class AppContext : public core::PreferencesSink {
@@ -89,7 +90,7 @@ class AppContext : public core::PreferencesSink {
   // --- serial port ---------------------------------------------------------
   int CommPortNo() const { return setup.CommPortNo; }
   // The device of this run: --port (or --demo) when given, else the device
-  // detected for CommPortNo; nullopt when none is present.
+  // of the remembered cable or of CommPortNo; nullopt when none is present.
   std::optional<std::string> PortDevice() const;
 
  private:

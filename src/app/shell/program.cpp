@@ -54,6 +54,7 @@ int RunProgram() {
   RegisterBuiltForms(main);
   const auto loadMain = [&main, &ctx] {
     main.Load();
+    if (!ctx.options.documentPath.empty()) main.OpenDocument(ctx.options.documentPath);
     AfterLoad(ctx.options);
   };
 #ifdef VELTRO_HAVE_SPLASH

@@ -24,7 +24,8 @@ std::string ReadProfileText(const core::FileStore& files, const std::string& pat
 }  // namespace
 
 const char* AppUsageText() {
-  return "Usage: veltro-cps [OPTIONS]\n"
+  return "Usage: veltro-cps [OPTIONS] [FILE.dat]\n"
+         "  FILE.dat            open this document at start\n"
          "  --port DEVICE       use this serial device for this run (e.g. /dev/ttyUSB0)\n"
          "  --demo              start a simulated radio with a sample memory and use it\n"
          "  --no-splash         skip the splash picture\n"
@@ -58,8 +59,10 @@ std::optional<AppOptions> ParseAppOptions(const QStringList& arguments, QString&
       // Qt's own options (-platform, -style, ...) are taken by QApplication before this.
       error = QStringLiteral("unknown option ") + word;
       return std::nullopt;
+    } else if (options.documentPath.empty()) {
+      options.documentPath = word.toStdString();
     } else {
-      error = QStringLiteral("unexpected argument ") + word;
+      error = QStringLiteral("unexpected argument ") + word + QStringLiteral(": one document at a time");
       return std::nullopt;
     }
   }

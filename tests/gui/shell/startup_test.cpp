@@ -46,7 +46,8 @@ struct ProgramRun {
 ProgramRun RunProgram(const TempInstallation& install, const QStringList& arguments, const QString& lang) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("VELTRO_HOME"), QString::fromStdString(install.programFolder()));
+  // The settings of the run go to VELTRO_HOME: its language/mysetup.ini is install.setupFile().
+  env.insert(QStringLiteral("VELTRO_HOME"), QString::fromStdString(install.root().string()));
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(install.File("config")));
   env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(install.File("data")));
@@ -213,7 +214,8 @@ class StartupTest : public QObject {
     QTest::newRow("demo and port") << QStringList{"--demo", "--port", "/dev/x"} << false << "" << false << false
                                    << false;
     QTest::newRow("unknown") << QStringList{"--fast"} << false << "" << false << false << false;
-    QTest::newRow("stray word") << QStringList{"radio.dat"} << false << "" << false << false << false;
+    QTest::newRow("a document") << QStringList{"--no-splash", "radio.dat"} << true << "" << false << true << false;
+    QTest::newRow("two documents") << QStringList{"a.dat", "b.dat"} << false << "" << false << false << false;
   }
   void options() {
     QFETCH(QStringList, arguments);
@@ -230,6 +232,8 @@ class StartupTest : public QObject {
     QTEST(options->demo, "demo");
     QTEST(options->noSplash, "noSplash");
     QTEST(options->exitWhenReady, "exitWhenReady");
+    const int document = arguments.indexOf(QStringLiteral("radio.dat"));
+    QCOMPARE(QString::fromStdString(options->documentPath), document > 0 ? arguments[document] : QString());
   }
 
   // Geometry is stored under the application title, so each language keeps

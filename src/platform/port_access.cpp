@@ -34,22 +34,32 @@ DeviceFacts GatherDeviceFacts(const std::string& device) {
   return facts;
 }
 
-std::string DescribeOpenFailure(const std::string& device, const DeviceFacts& facts, OpenError error,
-                                const std::string& otherText) {
-  if (!facts.exists || error == OpenError::NotFound)
-    return device + " does not exist: is the programming cable plugged in, and is this its device?";
-  if (!facts.accessible) {
-    std::string text = "permission denied on " + device;
-    if (facts.group.empty() || facts.group == "root") return text + ": ask the administrator for access to it";
-    text += ": the group \"" + facts.group + "\" grants access";
-    if (facts.userListedInGroup && !facts.processInGroup)
-      return text + "; you are in it, but this login started before you joined: log out and in again";
-    const std::string user = facts.user.empty() ? "$USER" : facts.user;
-    return text + "; join it (sudo usermod -aG " + facts.group + " " + user +
-           ") and log in again, since a new login is needed before it takes effect";
+core::PortProblem DiagnoseOpenFailure(const std::string& device, const DeviceFacts& facts, OpenError error,
+                                      const std::string& otherText) {
+  using Kind = core::PortProblem::Kind;
+  core::PortProblem problem;
+  problem.device = device;
+  problem.group = facts.group;
+  problem.user = facts.user;
+  if (device.empty()) {
+    problem.kind = Kind::NoDevice;
+  } else if (!facts.exists || error == OpenError::NotFound) {
+    problem.kind = Kind::Missing;
+  } else if (!facts.accessible) {
+    if (facts.group.empty() || facts.group == "root") {
+      problem.kind = Kind::NoAccess;
+    } else {
+      problem.kind =
+          facts.userListedInGroup && !facts.processInGroup ? Kind::NoAccessLogInAgain : Kind::NoAccessJoinGroup;
+    }
+  } else if (error == OpenError::Permission) {
+    // Readable and writable, yet refused: another program holds it.
+    problem.kind = Kind::Busy;
+  } else {
+    problem.kind = Kind::Other;
+    problem.detail = otherText;
   }
-  if (error == OpenError::Permission) return device + " is busy: another program is using it (close it and try again)";
-  return otherText.empty() ? device + " cannot be opened" : device + ": " + otherText;
+  return problem;
 }
 
 }  // namespace veltro::platform

@@ -1,9 +1,11 @@
 #pragma once
-// Why a serial device could not be opened, in words a radio user can act on:
-// the device is missing (cable unplugged), busy (another program has it), or
-// the user lacks permission (then: which group grants it, and that a new
-// login is needed after joining it).
+// Why a serial device could not be opened: the device is missing (cable
+// unplugged), busy (another program has it), or the user lacks permission
+// (then: which group grants it, and whether a new login is needed after
+// joining it). The words are the language file's (core/link/port_problem.h).
 #include <string>
+
+#include "core/link/port_problem.h"
 
 namespace veltro::platform {
 
@@ -20,9 +22,10 @@ DeviceFacts GatherDeviceFacts(const std::string& device);
 
 enum class OpenError { NotFound, Permission, Other };
 
-// The cause shown after message 9003. otherText: the serial layer's own
-// description, used when the facts explain nothing.
-std::string DescribeOpenFailure(const std::string& device, const DeviceFacts& facts, OpenError error,
-                                const std::string& otherText);
+// What to tell the user (see core::PortProblem): device "" is no device at
+// all; otherText is the serial layer's own description, used when the facts
+// explain nothing.
+core::PortProblem DiagnoseOpenFailure(const std::string& device, const DeviceFacts& facts, OpenError error,
+                                      const std::string& otherText);
 
 }  // namespace veltro::platform

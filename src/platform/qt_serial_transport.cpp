@@ -34,7 +34,7 @@ core::OpenResult QtSerialTransport::Open() {
   if (!device_.empty() && port_.open(QIODevice::ReadWrite)) {
     threshold_ = 1;
     if (trace_) trace_->Mark("open " + device_);
-    return {true, {}};
+    return {true, {}, {}};
   }
   const QSerialPort::SerialPortError error = port_.error();
   const std::string qtText = port_.errorString().toStdString();
@@ -42,10 +42,9 @@ core::OpenResult QtSerialTransport::Open() {
   OpenError kind = OpenError::Other;
   if (error == QSerialPort::DeviceNotFoundError) kind = OpenError::NotFound;
   if (error == QSerialPort::PermissionError) kind = OpenError::Permission;
-  const std::string device = device_.empty() ? std::string("(no device)") : device_;
-  std::string cause = DescribeOpenFailure(device, GatherDeviceFacts(device_), kind, qtText);
-  if (trace_) trace_->Mark("open failed: " + cause);
-  return {false, cause};
+  const DeviceFacts facts = device_.empty() ? DeviceFacts{} : GatherDeviceFacts(device_);
+  if (trace_) trace_->Mark("open failed: " + (device_.empty() ? std::string("no device") : device_ + ": " + qtText));
+  return {false, {}, DiagnoseOpenFailure(device_, facts, kind, qtText)};
 }
 
 void QtSerialTransport::Close() {

@@ -2,6 +2,9 @@
 
 #include <QSerialPortInfo>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 namespace veltro::platform {
 
@@ -43,18 +46,48 @@ bool NaturalLess(const std::string& a, const std::string& b) {
   }
   return a.size() - i < b.size() - j;
 }
-}  // namespace
+namespace fs = std::filesystem;
 
-void NumberSerialPorts(std::vector<SerialPortEntry>& entries) {
-  std::stable_sort(entries.begin(), entries.end(), [](const SerialPortEntry& a, const SerialPortEntry& b) {
-    if (IsUsb(a) != IsUsb(b)) return IsUsb(a);
-    return NaturalLess(a.device, b.device);
-  });
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    entries[i].number = i < static_cast<std::size_t>(kPortNumbers) ? static_cast<int>(i) + 1 : 0;
+// The first line of a small sysfs attribute file; "" when there is none.
+std::string ReadAttribute(const fs::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) line.pop_back();
+  return line;
 }
 
-std::vector<SerialPortEntry> ListSerialPorts() {
+std::optional<int> HexAttribute(const fs::path& file) {
+  const std::string text = ReadAttribute(file);
+  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    return std::nullopt;
+  return std::stoi(text, nullptr, 16);
+}
+
+bool IsUsbSerialName(const std::string& name) {
+  return name.starts_with("ttyUSB") || name.starts_with("ttyACM");
+}
+
+// The canonical path of a file, "" when it cannot be resolved.
+std::string Canonical(const fs::path& path) {
+  std::error_code error;
+  const fs::path resolved = fs::canonical(path, error);
+  return error ? std::string() : resolved.string();
+}
+
+// Each entry gets the by-id link that resolves to its device.
+void AddByIdNames(std::vector<SerialPortEntry>& entries, const std::string& byIdFolder) {
+  std::error_code error;
+  for (const auto& link : fs::directory_iterator(byIdFolder, error)) {
+    const std::string target = Canonical(link.path());
+    if (target.empty()) continue;
+    for (SerialPortEntry& entry : entries) {
+      if (entry.byId.empty() && Canonical(entry.device) == target) entry.byId = link.path().string();
+    }
+  }
+}
+
+std::vector<SerialPortEntry> ToolkitPorts() {
   std::vector<SerialPortEntry> entries;
   for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
     SerialPortEntry entry;
@@ -66,8 +99,67 @@ std::vector<SerialPortEntry> ListSerialPorts() {
     if (info.hasProductIdentifier()) entry.productId = info.productIdentifier();
     entries.push_back(std::move(entry));
   }
+  return entries;
+}
+
+}  // namespace
+
+std::vector<SerialPortEntry> ScanSysClassTty(const std::string& sysClassTty, const std::string& devFolder) {
+  std::vector<SerialPortEntry> entries;
+  std::error_code error;
+  for (const auto& tty : fs::directory_iterator(sysClassTty, error)) {
+    const std::string name = tty.path().filename().string();
+    if (!IsUsbSerialName(name)) continue;
+    SerialPortEntry entry;
+    entry.device = (fs::path(devFolder) / name).string();
+    // The USB device is a few folders above the port's own: the first with a vendor id.
+    const auto hasVendor = [](const fs::path& folder) {
+      std::error_code ignored;
+      return !folder.empty() && fs::exists(folder / "idVendor", ignored);
+    };
+    fs::path usb = Canonical(tty.path() / "device");
+    for (int up = 0; !usb.empty() && up < 5 && !hasVendor(usb); ++up) usb = usb.parent_path();
+    if (hasVendor(usb)) {
+      entry.vendorId = HexAttribute(usb / "idVendor");
+      entry.productId = HexAttribute(usb / "idProduct");
+      entry.manufacturer = ReadAttribute(usb / "manufacturer");
+      entry.description = ReadAttribute(usb / "product");
+      entry.serialNumber = ReadAttribute(usb / "serial");
+    }
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+void NumberSerialPorts(std::vector<SerialPortEntry>& entries) {
+  std::stable_sort(entries.begin(), entries.end(), [](const SerialPortEntry& a, const SerialPortEntry& b) {
+    if (IsUsb(a) != IsUsb(b)) return IsUsb(a);
+    return NaturalLess(a.device, b.device);
+  });
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    entries[i].number = i < static_cast<std::size_t>(kPortNumbers) ? static_cast<int>(i) + 1 : 0;
+}
+
+std::vector<SerialPortEntry> ListSerialPortsFrom(const PortSources& sources) {
+  std::vector<SerialPortEntry> entries = sources.toolkit ? sources.toolkit() : std::vector<SerialPortEntry>{};
+  if (entries.empty()) entries = ScanSysClassTty(sources.sysClassTty, sources.devFolder);
+  AddByIdNames(entries, sources.byIdFolder);
   NumberSerialPorts(entries);
   return entries;
+}
+
+std::vector<SerialPortEntry> ListSerialPorts() {
+  return ListSerialPortsFrom(PortSources{ToolkitPorts});
+}
+
+const SerialPortEntry* StoredPortEntry(const std::vector<SerialPortEntry>& entries, int number,
+                                       const std::string& byId) {
+  const SerialPortEntry* byNumber = nullptr;
+  for (const SerialPortEntry& entry : entries) {
+    if (!byId.empty() && entry.byId == byId) return &entry;
+    if (number >= 1 && entry.number == number && !byNumber) byNumber = &entry;
+  }
+  return byNumber;
 }
 
 std::optional<std::string> DeviceOfPortNumber(int number) {
@@ -75,6 +167,12 @@ std::optional<std::string> DeviceOfPortNumber(int number) {
   for (const SerialPortEntry& entry : ListSerialPorts()) {
     if (entry.number == number) return entry.device;
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> DeviceOfStoredPort(int number, const std::string& byId) {
+  const std::vector<SerialPortEntry> entries = ListSerialPorts();
+  if (const SerialPortEntry* entry = StoredPortEntry(entries, number, byId)) return entry->device;
   return std::nullopt;
 }
 

@@ -11,19 +11,7 @@
 namespace veltro::platform {
 namespace {
 
-struct CauseCase {
-  const char* name;
-  DeviceFacts facts;
-  OpenError error;
-  std::vector<std::string> mentions;
-};
-
-class OpenFailureTest : public ::testing::TestWithParam<CauseCase> {};
-
-TEST_P(OpenFailureTest, CauseTellsTheUserWhatToDo) {
-  const std::string cause = DescribeOpenFailure("/dev/ttyUSB0", GetParam().facts, GetParam().error, "Qt says no");
-  for (const auto& part : GetParam().mentions) EXPECT_NE(cause.find(part), std::string::npos) << cause;
-}
+using Kind = core::PortProblem::Kind;
 
 DeviceFacts Facts(bool exists, bool accessible, const char* group, bool listed, bool carried) {
   DeviceFacts facts;
@@ -36,22 +24,39 @@ DeviceFacts Facts(bool exists, bool accessible, const char* group, bool listed, 
   return facts;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Causes, OpenFailureTest,
-    ::testing::Values(
-        CauseCase{
-            "Missing", Facts(false, false, "", false, false), OpenError::NotFound, {"/dev/ttyUSB0", "does not exist"}},
-        CauseCase{"NotInGroup",
-                  Facts(true, false, "dialout", false, false),
-                  OpenError::Permission,
-                  {"permission denied", "\"dialout\"", "usermod -aG dialout ham", "log in again"}},
-        CauseCase{"JoinedButOldLogin",
-                  Facts(true, false, "uucp", true, false),
-                  OpenError::Permission,
-                  {"\"uucp\"", "log out and in again"}},
-        CauseCase{"Busy", Facts(true, true, "dialout", true, true), OpenError::Permission, {"busy", "another program"}},
-        CauseCase{"Other", Facts(true, true, "dialout", true, true), OpenError::Other, {"Qt says no"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+TEST(OpenFailure, TheFactsDecideWhatTheUserIsTold) {
+  const struct {
+    const char* name;
+    const char* device;
+    DeviceFacts facts;
+    OpenError error;
+    Kind kind;
+  } cases[] = {
+      {"no device for the port", "", Facts(false, false, "", false, false), OpenError::NotFound, Kind::NoDevice},
+      {"missing", "/dev/ttyUSB0", Facts(false, false, "", false, false), OpenError::NotFound, Kind::Missing},
+      {"gone between the look and the open", "/dev/ttyUSB0", Facts(true, true, "dialout", true, true),
+       OpenError::NotFound, Kind::Missing},
+      {"not in the group", "/dev/ttyUSB0", Facts(true, false, "dialout", false, false), OpenError::Permission,
+       Kind::NoAccessJoinGroup},
+      {"joined, but an older login", "/dev/ttyUSB0", Facts(true, false, "uucp", true, false), OpenError::Permission,
+       Kind::NoAccessLogInAgain},
+      {"owned by root alone", "/dev/ttyUSB0", Facts(true, false, "root", false, false), OpenError::Permission,
+       Kind::NoAccess},
+      {"busy", "/dev/ttyUSB0", Facts(true, true, "dialout", true, true), OpenError::Permission, Kind::Busy},
+      {"something else", "/dev/ttyUSB0", Facts(true, true, "dialout", true, true), OpenError::Other, Kind::Other},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const core::PortProblem problem = DiagnoseOpenFailure(c.device, c.facts, c.error, "Qt says no");
+    EXPECT_EQ(problem.kind, c.kind);
+    EXPECT_EQ(problem.device, c.device);
+    EXPECT_EQ(problem.detail, c.kind == Kind::Other ? "Qt says no" : "");
+    if (c.kind == Kind::NoAccessJoinGroup || c.kind == Kind::NoAccessLogInAgain) {
+      EXPECT_EQ(problem.group, c.facts.group);
+      EXPECT_EQ(problem.user, "ham");
+    }
+  }
+}
 
 SerialPortEntry Entry(const char* device, bool usb) {
   SerialPortEntry entry;

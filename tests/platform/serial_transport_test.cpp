@@ -153,7 +153,8 @@ TEST_F(SerialTransportTest, SecondUserOfThePortIsToldItIsBusy) {
   other.SetDevice(pty_.slave());
   const core::OpenResult opened = other.Open();
   EXPECT_FALSE(opened.ok);
-  EXPECT_NE(opened.cause.find("busy"), std::string::npos) << opened.cause;
+  EXPECT_EQ(opened.problem.kind, core::PortProblem::Kind::Busy);
+  EXPECT_EQ(opened.problem.device, pty_.slave());
   EXPECT_TRUE(transport_.IsOpen());
 }
 
@@ -162,7 +163,8 @@ TEST_F(SerialTransportTest, MissingDeviceNamesTheCause) {
   transport_.SetDevice(dir.File("ttyUSB9"));
   const core::OpenResult opened = transport_.Open();
   EXPECT_FALSE(opened.ok);
-  EXPECT_NE(opened.cause.find("does not exist"), std::string::npos) << opened.cause;
+  EXPECT_EQ(opened.problem.kind, core::PortProblem::Kind::Missing);
+  EXPECT_EQ(opened.problem.device, dir.File("ttyUSB9"));
   EXPECT_FALSE(transport_.IsOpen());
 }
 

@@ -13,6 +13,11 @@
 namespace veltro::app {
 
 namespace {
+
+// Why the port dialog shows another device than the setting's.
+constexpr int kRunDeviceCommandLine = 32016;
+constexpr int kRunDeviceDemo = 32017;
+
 // Keeps the confirmation dialog adapter alive as long as the main window.
 class ConfirmDialogHolder : public QObject {
  public:
@@ -40,8 +45,12 @@ void InstallStandardDialogs(frmMain& main) {
   });
   main.RegisterModalDialog(QStringLiteral("FrmSetComm"), [](frmMain& m) {
     AppContext& ctx = m.context();
-    FrmSetComm dialog(ctx.texts(), ctx.setup.CommPortNo, ctx.files(), ctx.SetupFilePath(), platform::ListSerialPorts,
-                      &m);
+    FrmSetComm dialog(ctx.texts(), ctx.setup, ctx.files(), ctx.SetupFilePath(), platform::ListSerialPorts, &m);
+    // --port and --demo replace the setting for this run.
+    if (!ctx.options.portDevice.empty()) {
+      dialog.ShowRunDevice(QString::fromStdString(ctx.options.portDevice),
+                           ctx.LangText(ctx.options.demo ? kRunDeviceDemo : kRunDeviceCommandLine));
+    }
     if (dialog.exec() == QDialog::Accepted) m.ShowStatusTexts();
   });
   main.RegisterModalDialog(QStringLiteral("FrmPassWord"), [](frmMain& m) {

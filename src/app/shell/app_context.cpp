@@ -71,7 +71,7 @@ void AppContext::SaveBatchFlags() {
 
 std::optional<std::string> AppContext::PortDevice() const {
   if (!options.portDevice.empty()) return options.portDevice;
-  return platform::DeviceOfPortNumber(setup.CommPortNo);
+  return platform::DeviceOfStoredPort(setup.CommPortNo, setup.CommPortId);
 }
 
 }  // namespace veltro::app

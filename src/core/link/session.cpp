@@ -124,8 +124,10 @@ void Session::Prepare(LinkOperation operation) {
 bool Session::OpenPort() {
   const OpenResult opened = io_.transport.Open();
   if (opened.ok) return true;
+  std::string cause = DescribePortProblem(io_.texts, opened.problem);
+  if (cause.empty()) cause = opened.cause;
   std::string text;
-  if (!opened.cause.empty()) text = io_.texts.Text(kMsgPortFailed) + "\n" + opened.cause;
+  if (!cause.empty()) text = io_.texts.Text(kMsgPortFailed) + "\n" + cause;
   bool gone = false;
   Ask(MakePrompt(kMsgPortFailed, Buttons::Ok, Icon::Critical, text), gone);
   if (!gone) Finish(false, kMsgPortFailed, text);

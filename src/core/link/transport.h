@@ -7,13 +7,18 @@
 #include <span>
 #include <string>
 
+#include "core/link/port_problem.h"
+
 namespace veltro::core {
 
 struct OpenResult {
   bool ok = false;
-  // Why the port could not be opened ("device busy", "permission denied ...");
-  // shown after message 9003. Empty when ok or when nothing more is known.
+  // A cause in words of its own, shown after message 9003 when problem
+  // says nothing.
   std::string cause;
+  // Why the port could not be opened, shown after message 9003 in the
+  // user's language; kind None when ok or when nothing more is known.
+  PortProblem problem{};
 };
 
 class Transport {

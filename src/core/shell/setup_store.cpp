@@ -45,11 +45,13 @@ Result<void> WriteSetupFile(FileStore& files, const std::string& path, const Pro
   return files.WriteAtomic(path, Bytes(text.begin(), text.end()));
 }
 
-Result<void> StoreKey(FileStore& files, const std::string& path, std::string_view key, const std::string& value) {
+// Reads the file, lets change set its keys, writes it back.
+template <class Change>
+Result<void> StoreKeys(FileStore& files, const std::string& path, Change change) {
   auto file = ReadSetupFile(files, path);
   // Never replace a file that could not be read: its other keys would be lost.
   if (!file) return Fail(ErrorCode::FileError, path + ": cannot read");
-  file->Set(kSetupSection, key, value);
+  change(*file);
   return WriteSetupFile(files, path, *file);
 }
 
@@ -81,6 +83,7 @@ SetupSettings ReadSetupSettings(const ProfileFile& file, LanguageId systemLangua
   if (const auto port = ParseSetupInt(file.Get(kSetupSection, "comPort"))) {
     if (*port >= kFirstPort && *port <= kLastPort) settings.CommPortNo = *port;
   }
+  settings.CommPortId = TrimBlanks(file.Get(kSetupSection, "comPortId"));
   settings.HandshakeSetting = ParseSetupInt(file.Get(kSetupSection, "Handshaking")).value_or(0);
   settings.StopBitSetting = ParseSetupInt(file.Get(kSetupSection, "StopBit")).value_or(0);
   if (!settings.IsFirstRun) {
@@ -110,12 +113,18 @@ SetupSettings StartupSetup(FileStore& files, const std::string& path, LanguageId
   return settings;
 }
 
-Result<void> StoreComPort(FileStore& files, const std::string& path, int port) {
-  return StoreKey(files, path, "comPort", DecimalText(port));
+Result<void> StoreComPort(FileStore& files, const std::string& path, int port, const std::string& byId) {
+  return StoreKeys(files, path, [&](ProfileFile& file) {
+    file.Set(kSetupSection, "comPort", DecimalText(port));
+    // A port without a by-id name adds no empty key to a file that has none.
+    if (!byId.empty() || file.Has(kSetupSection, "comPortId")) file.Set(kSetupSection, "comPortId", byId);
+  });
 }
 
 Result<void> StoreCurrentLanguage(FileStore& files, const std::string& path, LanguageId language) {
-  return StoreKey(files, path, "CurrentLanguage", DecimalText(static_cast<int>(language)));
+  return StoreKeys(files, path, [&](ProfileFile& file) {
+    file.Set(kSetupSection, "CurrentLanguage", DecimalText(static_cast<int>(language)));
+  });
 }
 
 }  // namespace veltro::core

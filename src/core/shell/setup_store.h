@@ -18,6 +18,10 @@ inline constexpr int kLastPort = 16;
 struct SetupSettings {
   bool IsFirstRun = false;
   int CommPortNo = 1;
+  // The stable /dev/serial/by-id name of the cable chosen with the port, ""
+  // when it has none; key comPortId. It finds the cable in any USB socket;
+  // CommPortNo is used when it is missing or the cable is not plugged in.
+  std::string CommPortId;
   int HandshakeSetting = 0;  // read and kept; nothing uses it
   int StopBitSetting = 0;    // read and kept; nothing uses it
   LanguageId language = LanguageId::English;
@@ -46,8 +50,9 @@ void WriteStartupKeys(ProfileFile& file, const SetupSettings& settings);
 // gives the defaults and is left untouched. Write errors are ignored.
 SetupSettings StartupSetup(FileStore& files, const std::string& path, LanguageId systemLanguage);
 
-// The port and language dialogs store one key each, keeping the rest of the file.
-Result<void> StoreComPort(FileStore& files, const std::string& path, int port);
+// The port and language dialogs store their keys, keeping the rest of the
+// file: the port dialog comPort and comPortId (byId may be "").
+Result<void> StoreComPort(FileStore& files, const std::string& path, int port, const std::string& byId = "");
 Result<void> StoreCurrentLanguage(FileStore& files, const std::string& path, LanguageId language);
 
 }  // namespace veltro::core

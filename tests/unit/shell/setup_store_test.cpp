@@ -102,6 +102,19 @@ TEST_F(SetupStoreTest, DialogsStoreOneKeyAndKeepTheRest) {
   EXPECT_EQ(ReadText(path), "[language]\r\nIsFirstRun=0\r\ncomPort=12\r\nCurrentLanguage=2\r\n[extra]\r\nk=v\r\n");
 }
 
+// The port dialog remembers the cable's by-id name beside the number; a
+// port without one clears it, and a file that never had it stays without.
+TEST_F(SetupStoreTest, PortKeepsTheCablesByIdName) {
+  const std::string cable = "/dev/serial/by-id/usb-1a86_USB_Serial-if00-port0";
+  WriteText(path, "[language]\r\ncomPort=3\r\n");
+  ASSERT_TRUE(StoreComPort(files, path, 2, cable));
+  EXPECT_EQ(ReadText(path), "[language]\r\ncomPort=2\r\ncomPortId=" + cable + "\r\n");
+  EXPECT_EQ(StartupSetup(files, path, LanguageId::English).CommPortId, cable);
+  ASSERT_TRUE(StoreComPort(files, path, 4));
+  EXPECT_EQ(StartupSetup(files, path, LanguageId::English).CommPortId, "");
+  EXPECT_EQ(StartupSetup(files, path, LanguageId::English).CommPortNo, 4);
+}
+
 TEST(SystemLanguageTest, OnlyThePrcLocaleIsChinese) {
   EXPECT_EQ(LanguageFromLcid(0x0804), LanguageId::Chinese);
   EXPECT_EQ(LanguageFromLcid(0x0404), LanguageId::English);  // Taiwan

@@ -19,5 +19,6 @@ int RunInfo(const Words& words);
 int RunPorts(const Words& words);
 int RunExport(const Words& words);
 int RunImport(const Words& words);
+int RunPrint(const Words& words);
 
 }  // namespace veltro::cli

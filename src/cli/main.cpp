@@ -1,9 +1,11 @@
 // veltro-cli: the radio programming tool from a command line.
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -76,6 +78,11 @@ constexpr Command kCommands[] = {
      "with a report of every row.\n"
      "  --dry-run   report only; the document stays as it is\n"
      "  --json      the report as JSON\n"},
+    {"print", veltro::cli::RunPrint, "print DOC.dat -o SHEET.pdf [--paper A4|Letter]",
+     "Writes the printable channel sheet (the channel table and the settings that\n"
+     "matter on paper) as a PDF file.\n"
+     "  -o SHEET.pdf      the PDF file to write\n"
+     "  --paper A4|Letter the paper size (default A4)\n"},
 };
 
 constexpr const char* kExitStatus = "Exit status: 0 success, 1 failure (the reason on stderr), 2 usage error.\n";
@@ -122,7 +129,12 @@ int CheckedExit(int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // Printing lays out text with fonts, which needs the GUI library (without
+  // a display: the offscreen platform unless one is chosen).
+  const bool printing = argc >= 2 && std::string_view(argv[1]) == "print";
+  if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::unique_ptr<QCoreApplication> app =
+      printing ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
   if (argc < 2) {
     PrintUsage(stderr);
     return 2;

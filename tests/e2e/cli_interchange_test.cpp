@@ -111,5 +111,28 @@ TEST_F(CliInterchangeTest, AFileWithoutAUsableRowFailsAndLeavesTheDocument) {
   EXPECT_EQ(Cli({"export", doc}).exitCode, 2);
 }
 
+TEST_F(CliInterchangeTest, PrintedSheetReadsBackAsTheChannelTable) {
+  struct Case {
+    const char* paper;
+    const char* pageSize;
+  };
+  for (const Case& c : {Case{"A4", "595 x 842 pts (A4)"}, Case{"Letter", "612 x 792 pts (letter)"}}) {
+    const std::string pdf = dir.File(std::string("sheet-") + c.paper + ".pdf");
+    const ProcessResult printed = Cli({"print", doc, "-o", pdf, "--paper", c.paper});
+    ASSERT_EQ(printed.exitCode, 0) << printed.err;
+    const ProcessResult text = RunProgram("/usr/bin/pdftotext", {"-layout", pdf, "-"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    // Channel 3: 446.00625 MHz named PMR1 with DCS 023 both ways; channel 9: 439.5 -> 434.5.
+    EXPECT_NE(text.out.find("446.00625"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("PMR1"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("D023N"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("439.50000"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("434.50000"), std::string::npos) << text.out;
+    const ProcessResult info = RunProgram("/usr/bin/pdfinfo", {pdf});
+    EXPECT_NE(info.out.find(c.pageSize), std::string::npos) << info.out;
+  }
+  EXPECT_EQ(Cli({"print", doc, "-o", dir.File("x.pdf"), "--paper", "A3"}).exitCode, 2);
+}
+
 }  // namespace
 }  // namespace veltro::test

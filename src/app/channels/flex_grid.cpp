@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace veltro::app {
 
@@ -24,6 +25,15 @@ ChannelFlexGrid::ChannelFlexGrid(int rows, int columns, QWidget* parent) : QTabl
 void ChannelFlexGrid::mousePressEvent(QMouseEvent* event) {
   const QModelIndex index = indexAt(event->position().toPoint());
   if (!index.isValid()) return;
+  if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) && currentIndex().isValid()) {
+    // Rows from the current one to this one, for copying and exporting;
+    // the current cell stays where it is.
+    const int from = currentRow();
+    const QItemSelection rows(model()->index(std::min(from, index.row()), 0),
+                              model()->index(std::max(from, index.row()), columnCount() - 1));
+    selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    return;
+  }
   if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
     setFocus(Qt::MouseFocusReason);
     setCurrentCell(index.row(), index.column());

@@ -11,6 +11,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <algorithm>
+#include <set>
 
 #include "app/channels/flex_grid.h"
 #include "app/channels/grid_texts.h"
@@ -408,6 +409,14 @@ void frmCommChInfo::UpdateCommandStates() {
 int frmCommChInfo::CurrentRow() const {
   return MSFlexGrid1 ? MSFlexGrid1->currentRow() + 1 : 1;
 }
+std::vector<int> frmCommChInfo::SelectedChannels() const {
+  std::set<int> channels{CurrentRow()};
+  if (MSFlexGrid1) {
+    for (const QModelIndex& index : MSFlexGrid1->selectionModel()->selectedIndexes()) channels.insert(index.row() + 1);
+  }
+  return {channels.begin(), channels.end()};
+}
+
 int frmCommChInfo::CurrentCol() const {
   return MSFlexGrid1 ? MSFlexGrid1->currentColumn() : 1;
 }

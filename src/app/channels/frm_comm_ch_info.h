@@ -47,6 +47,8 @@ class frmCommChInfo : public QWidget, public ChannelGridForm {
   void SetEditDisable() override;
   int CurrentRow() const override;
   void SetCurrentRow(int row) override;
+  // Shift+click on a row selects the rows from the current one to it.
+  std::vector<int> SelectedChannels() const override;
   // When a command has finished, its menu items and buttons are enabled
   // for the row as it now is (a Copy makes Paste available at once).
   void SetCodeMoveTopRow(bool moving) override;

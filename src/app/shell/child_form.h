@@ -4,6 +4,8 @@
 // window puts it into an MDI sub-window (ShowChildWindow) and finds it by
 // that name. A window may implement the interfaces below; the main window
 // reaches them with dynamic_cast, so a window that lacks one is simply left out.
+#include <vector>
+
 namespace veltro::app {
 
 class ChildForm {
@@ -37,6 +39,9 @@ class ChannelGridForm : public ChildForm {
   virtual void ReShowAllTxFre(bool offset) = 0;
   virtual void reShowGrid(int row) = 0;
   virtual void reShowAllGrid() = 0;
+  // The channels of the selected rows in channel order; the current row
+  // when no more is selected.
+  virtual std::vector<int> SelectedChannels() const { return {CurrentRow()}; }
 };
 
 // The channel edit window (FrmCHInfoEdit).

@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "app/interchange/channel_interchange.h"
 #include "app/link/read_backup.h"
 #include "app/shell/main_channel_views.h"
 #include "app/shell/main_tree_panel.h"
@@ -168,7 +169,10 @@ void frmMain::BuildMenus() {
   connect(AddMenuItem(file, "mnuFileSave", 10003), &QAction::triggered, this, &frmMain::mnuFileSave_Click);
   connect(AddMenuItem(file, "mnuFileSaveAs", 10004), &QAction::triggered, this, &frmMain::mnuFileSaveAs_Click);
   AddSeparator(file, "mnuFileBar0");
-  AddMenuItem(file, "mnuFilePrint", 10005);  // does nothing
+  connect(AddMenuItem(file, "mnuFileImport", 34022), &QAction::triggered, this,
+          [this] { ImportChannelsFromFile(*this); });
+  connect(AddMenuItem(file, "mnuFileExport", 34023), &QAction::triggered, this, [this] { ExportChannels(*this); });
+  connect(AddMenuItem(file, "mnuFilePrint", 10005), &QAction::triggered, this, [this] { PrintChannelSheet(*this); });
   AddSeparator(file, "mnuFileBar1");
   connect(AddMenuItem(file, "mnuFileExit", 10006), &QAction::triggered, this, &QWidget::close);
 
@@ -260,6 +264,13 @@ void frmMain::BuildMenus() {
   AddSeparator(mnuCHEdit_, "MnuCHBar2");
   connect(AddMenuItem(mnuCHEdit_, "MnuCHMoveUp", 10806), &QAction::triggered, this, command(6));
   connect(AddMenuItem(mnuCHEdit_, "MnuCHMoveDown", 10807), &QAction::triggered, this, command(7));
+  AddSeparator(mnuCHEdit_, "MnuCHBar3");
+  QAction* copyRows = AddMenuItem(mnuCHEdit_, "MnuCHCopyRows", 34024);
+  copyRows->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+  connect(copyRows, &QAction::triggered, this, [this] { CopyChannelRows(*this); });
+  QAction* pasteRows = AddMenuItem(mnuCHEdit_, "MnuCHPasteRows", 34025);
+  pasteRows->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+V")));
+  connect(pasteRows, &QAction::triggered, this, [this] { PasteChannelRows(*this); });
 }
 
 void frmMain::BuildToolbar() {
@@ -311,8 +322,8 @@ QAction* frmMain::ToolButtonAction(const QString& key) const {
 
 void frmMain::Load() {
   ToolButtonAction(QStringLiteral("BtnHex"))->setVisible(ctx_.IsDeveloperMachine);
-  for (const char* hidden : {"MnuTestFre", "mnuHelpTopic", "mnuFilePrint", "mnuWindowTileHorizontal",
-                             "mnuWindowTileVertical", "mnuWindowArrangeIcons"}) {
+  for (const char* hidden :
+       {"MnuTestFre", "mnuHelpTopic", "mnuWindowTileHorizontal", "mnuWindowTileVertical", "mnuWindowArrangeIcons"}) {
     MenuAction(hidden)->setVisible(false);
   }
   MenuAction("mnuTestData")->setVisible(ctx_.TestDataMode);

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QStyle>
 
+#include "app/interchange/channel_interchange.h"
 #include "app/shell/main_channel_views.h"
 #include "app/shell/main_tree_panel.h"
 #include "app/shell/main_window.h"
@@ -247,6 +248,8 @@ void frmMain::OnToolbarKey(const QString& key) {
     RunModal(QStringLiteral("FrmSetComm"));
   } else if (key == QLatin1String("WriteRadio")) {
     if (radio_) radio_->WriteToRadio();
+  } else if (key == QLatin1String("Print")) {
+    PrintChannelSheet(*this);
   } else if (key == QLatin1String("About")) {
     RunModal(QStringLiteral("frmAbout"));
   } else if (key == QLatin1String("BtnHex")) {

@@ -90,6 +90,9 @@ inline constexpr TextNumberRange kTextNumberRanges[] = {
     {32010, 32017},
     // 33000: several radios, verification and comparison
     // 34000: channel interchange and printing
+    {34000, 34026},
+    {34100, 34117},
+    {34200, 34205},
     // 35000: everyday use: undo, shortcuts, transfers
     // 36000: settings editors
     {36000, 36000},

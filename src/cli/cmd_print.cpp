@@ -1,0 +1,58 @@
+// veltro-cli print DOC.dat -o SHEET.pdf [--paper A4|Letter]: the printable
+// channel sheet as a PDF file.
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <cstdio>
+#include <string>
+
+#include "cli/cli_args.h"
+#include "cli/cli_environment.h"
+#include "cli/commands.h"
+#include "core/interchange/channel_sheet.h"
+#include "platform/sheet_printing.h"
+
+namespace veltro::cli {
+
+namespace {
+
+constexpr const char* kUsage = "print DOC.dat -o SHEET.pdf [--paper A4|Letter]";
+constexpr qreal kMarginMm = 15;
+
+}  // namespace
+
+int RunPrint(const Words& words) {
+  std::string error;
+  const auto args = Args::Parse(words, {"-o", "--paper"}, {}, error);
+  if (!args) return UsageError(error, kUsage);
+  if (args->positional().size() != 1) return UsageError("exactly one document file is expected", kUsage);
+  const auto out = args->Value("-o");
+  if (!out) return UsageError("the output file (-o SHEET.pdf) is missing", kUsage);
+  const std::string paper = args->Value("--paper").value_or("A4");
+  if (paper != "A4" && paper != "Letter") return UsageError("--paper takes A4 or Letter, not '" + paper + "'", kUsage);
+  const std::string& docPath = args->positional().front();
+  if (SameFile(docPath, *out)) return UsageError("the output would replace the document", kUsage);
+
+  CliEnvironment env;
+  if (const int status = OpenDocumentOrFail(env, docPath)) return status;
+  const std::string name = QFileInfo(QString::fromStdString(docPath)).fileName().toStdString();
+
+  // The PDF is made in memory and written as one atomic file.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setTitle(QStringLiteral("Channel Sheet"));
+    writer.setPageSize(QPageSize(paper == "A4" ? QPageSize::A4 : QPageSize::Letter));
+    writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+    platform::PrintHtmlSheet(QString::fromStdString(core::ChannelSheetHtml(env.ws, env.english, name)), writer);
+  }
+  const QByteArray& bytes = pdf.data();
+  if (const auto written = env.files.WriteAtomic(*out, core::Bytes(bytes.begin(), bytes.end())); !written) {
+    return FailWith(env, 9002, written.error().context);
+  }
+  return 0;
+}
+
+}  // namespace veltro::cli

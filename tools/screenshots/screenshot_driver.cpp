@@ -7,18 +7,22 @@
 //
 //   veltro-screenshot-driver OUT_PREFIX      -> OUT_PREFIX-main.png, -about.png, -port.png,
 //                                               -grid.png, -edit.png, -batch.png,
-//                                               -options.png, -fm.png, -message.png
+//                                               -options.png, -fm.png, -message.png,
+//                                               -import.png, -print.png
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QPixmap>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
 
 #include "app/channels/frm_comm_ch_info.h"
 #include "app/shell/child_forms.h"
+#include "app/shell/file_dialogs.h"
 #include "app/shell/main_window.h"
 #include "app/shell/start_routine.h"
 #include "core/channels/set_channel_value.h"
@@ -132,6 +136,38 @@ bool ShootSettingsWindows(veltro::app::frmMain& main, const QString& prefix) {
   return ok;
 }
 
+// The import preview of a small channel list (one row of each outcome) and
+// the print preview of the channel sheet.
+class ListFileDialog : public veltro::app::FileDialogs {
+ public:
+  explicit ListFileDialog(QString path) : path_(std::move(path)) {}
+  std::optional<QString> OpenFileName(QWidget*, const QString&) override { return path_; }
+  std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+
+ private:
+  QString path_;
+};
+
+bool ShootInterchange(veltro::app::frmMain& main, const QString& prefix) {
+  QTemporaryDir dir;
+  QFile list(dir.filePath(QStringLiteral("channels.csv")));
+  if (!list.open(QIODevice::WriteOnly)) return false;
+  list.write(
+      "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,Mode,Power\r\n"
+      "10,SIMPLX,446.00625,,0.000000,,88.5,88.5,023,NN,NFM,0.5W\r\n"
+      "11,Repeater 1,439.503,-,7.600000,Tone,88.5,88.5,023,NN,FM,50W\r\n"
+      "12,TSQL,433.500000,,0.000000,TSQL,88.5,162.2,023,NN,FM,5.0W\r\n"
+      "13,AIR,127.650000,,0.000000,,88.5,88.5,023,NN,AM,5.0W\r\n"
+      "0,ZERO,435.000000,,0.000000,,88.5,88.5,023,NN,FM,5.0W\r\n");
+  list.close();
+  ListFileDialog files(list.fileName());
+  main.context().SetFileDialogs(&files);
+  bool ok = ShootModal(main, "mnuFileImport", prefix + QStringLiteral("-import.png"));
+  main.context().SetFileDialogs(nullptr);
+  ok = ShootModal(main, "mnuFilePrint", prefix + QStringLiteral("-print.png")) && ok;
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,5 +195,6 @@ int main(int argc, char** argv) {
   ok = ShootModal(main, "mnuComm", prefix + QStringLiteral("-port.png")) && ok;
   ok = ShootChannelWindows(main, prefix) && ok;
   ok = ShootSettingsWindows(main, prefix) && ok;
+  ok = ShootInterchange(main, prefix) && ok;
   return ok ? 0 : 1;
 }

@@ -90,11 +90,12 @@ class StartupTest : public QObject {
     QVERIFY(!veltro::core::IsModified(f.ctx().ws));
 
     for (const char* hidden :
-         {"MnuTestFre", "mnuHelpTopic", "mnuFilePrint", "mnuWindowTileHorizontal", "mnuWindowTileVertical",
-          "mnuWindowArrangeIcons", "mnuTestData", "MnuDTMF", "MnuCHEdit", "BtnHex", "CHCut", "CHMoveDown"}) {
+         {"MnuTestFre", "mnuHelpTopic", "mnuWindowTileHorizontal", "mnuWindowTileVertical", "mnuWindowArrangeIcons",
+          "mnuTestData", "MnuDTMF", "MnuCHEdit", "BtnHex", "CHCut", "CHMoveDown"}) {
       QVERIFY2(!MenuVisible(f.main(), hidden), hidden);
     }
-    for (const char* shown : {"mnuFileNew", "mnuModelInfo", "MnuLocalInfo", "mnuCloseAll", "NewFile", "About"}) {
+    for (const char* shown : {"mnuFileNew", "mnuFileImport", "mnuFileExport", "mnuFilePrint", "mnuModelInfo",
+                              "MnuLocalInfo", "mnuCloseAll", "NewFile", "Print", "About"}) {
       QVERIFY2(MenuVisible(f.main(), shown), shown);
     }
     QCOMPARE(TreeKeys(f.main()),

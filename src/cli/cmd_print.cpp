@@ -2,9 +2,11 @@
 // channel sheet as a PDF file.
 #include <QBuffer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "cli/cli_args.h"
@@ -20,6 +22,23 @@ namespace {
 constexpr const char* kUsage = "print DOC.dat -o SHEET.pdf [--paper A4|Letter]";
 constexpr qreal kMarginMm = 15;
 
+// The GUI library's application without a display (the offscreen platform
+// unless one is chosen). Its start-up notice about a missing runtime folder
+// means nothing to a command-line user and is left out.
+std::unique_ptr<QGuiApplication> GuiWithoutDisplay() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "veltro-cli";
+  static char* argv[] = {name, nullptr};
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (!text.startsWith(QLatin1String("QStandardPaths:"))) std::fprintf(stderr, "%s\n", qPrintable(text));
+      });
+  auto app = std::make_unique<QGuiApplication>(argc, argv);
+  qInstallMessageHandler(previous);
+  return app;
+}
+
 }  // namespace
 
 int RunPrint(const Words& words) {
@@ -34,6 +53,7 @@ int RunPrint(const Words& words) {
   const std::string& docPath = args->positional().front();
   if (SameFile(docPath, *out)) return UsageError("the output would replace the document", kUsage);
 
+  const auto app = GuiWithoutDisplay();
   CliEnvironment env;
   if (const int status = OpenDocumentOrFail(env, docPath)) return status;
   const std::string name = QFileInfo(QString::fromStdString(docPath)).fileName().toStdString();

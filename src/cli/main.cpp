@@ -1,6 +1,5 @@
 // veltro-cli: the radio programming tool from a command line.
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -129,12 +128,10 @@ int CheckedExit(int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Printing lays out text with fonts, which needs the GUI library (without
-  // a display: the offscreen platform unless one is chosen).
+  // Printing lays out text with fonts: the print command makes its own
+  // application of the GUI library once its arguments are known.
   const bool printing = argc >= 2 && std::string_view(argv[1]) == "print";
-  if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const std::unique_ptr<QCoreApplication> app =
-      printing ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+  const std::unique_ptr<QCoreApplication> app = printing ? nullptr : std::make_unique<QCoreApplication>(argc, argv);
   if (argc < 2) {
     PrintUsage(stderr);
     return 2;

@@ -1,9 +1,9 @@
 #include "core/document/dump_tree.h"
 
-#include "core/common/json_text.h"
-
 #include <algorithm>
 #include <cstdint>
+
+#include "core/common/json_text.h"
 
 namespace veltro::core {
 
@@ -156,11 +156,19 @@ void RenderJsonValue(const DumpNode& node, bool inArray, int indent, std::string
   for (std::size_t i = 0; i < node.children.size(); ++i) {
     const DumpNode& child = node.children[i];
     if (i > 0) out += inline_ ? ", " : ",";
-    if (!inline_) out += "\n" + inner;
+    if (!inline_) {
+      out += '\n';
+      out += inner;
+    }
     if (object) out += JsonString(child.name) + ": ";
     RenderJsonValue(child, !object, indent + kIndent, out);
   }
-  if (!inline_) out += "\n" + std::string(static_cast<std::size_t>(indent), ' ');
+  // Appended piece by piece: "\n" + a temporary string makes GCC 12 at -O3
+  // warn of an overlapping copy that cannot happen.
+  if (!inline_) {
+    out += '\n';
+    out.append(static_cast<std::size_t>(indent), ' ');
+  }
   out += close;
 }
 

@@ -9,8 +9,11 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "app/dialogs/help_viewer.h"
 #include "app/widgets/enter_moves_focus.h"
@@ -63,12 +66,14 @@ void SettingsWindow::Open() {
 // --- building ------------------------------------------------------------------
 
 void SettingsWindow::BuildRows(QVBoxLayout* content) {
-  auto* columns = new QHBoxLayout;
-  columns->setSpacing(ScreenTwipsX(this, kColumnGap));
-  std::map<int, QGridLayout*> grids;
-  std::map<std::pair<int, int>, QGridLayout*> frames;  // (column, frame text)
+  // Rows of a page (a tab page's caption text; 0: the window itself) sit
+  // in that page's columns; pages keep the order of their first row.
+  std::vector<int> pages;
+  std::map<std::pair<int, int>, QGridLayout*> grids;         // (page, column)
+  std::map<std::tuple<int, int, int>, QGridLayout*> frames;  // (page, column, frame text)
   const auto gridFor = [&](const core::FieldBinding& row) {
-    QGridLayout*& grid = grids[row.column];
+    if (std::find(pages.begin(), pages.end(), row.page) == pages.end()) pages.push_back(row.page);
+    QGridLayout*& grid = grids[{row.page, row.column}];
     if (!grid) {
       grid = new QGridLayout;
       grid->setHorizontalSpacing(ScreenTwipsX(this, kLabelGap));
@@ -76,7 +81,7 @@ void SettingsWindow::BuildRows(QVBoxLayout* content) {
       grid->setColumnMinimumWidth(1, ScreenTwipsX(this, kFieldWidth));
     }
     if (row.frame == 0) return grid;
-    QGridLayout*& inner = frames[{row.column, row.frame}];
+    QGridLayout*& inner = frames[{row.page, row.column, row.frame}];
     if (!inner) {
       auto* box = new QGroupBox(this);
       box->setObjectName(QStringLiteral("Frame_%1").arg(row.frame));
@@ -125,14 +130,33 @@ void SettingsWindow::BuildRows(QVBoxLayout* content) {
     grid->addWidget(field, at, 1);
     built_.push_back({&row, label, field});
   }
-  for (auto& [column, grid] : grids) {
-    auto* stack = new QVBoxLayout;
-    stack->addLayout(grid);
-    stack->addStretch(1);
-    columns->addLayout(stack);
+  for (const int page : pages) {
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(ScreenTwipsX(this, kColumnGap));
+    for (auto& [at, grid] : grids) {
+      if (at.first != page) continue;
+      auto* stack = new QVBoxLayout;
+      stack->addLayout(grid);
+      stack->addStretch(1);
+      columns->addLayout(stack);
+    }
+    columns->addStretch(1);
+    if (page == 0) {
+      content->addLayout(columns);
+      continue;
+    }
+    if (!SSTab1) {
+      SSTab1 = new QTabWidget(this);
+      SSTab1->setObjectName(QStringLiteral("SSTab1"));
+      content->addWidget(SSTab1);
+    }
+    auto* sheet = new QWidget(SSTab1);
+    sheet->setLayout(columns);
+    const int margin = ScreenTwipsX(this, kMargin);
+    columns->setContentsMargins(margin, margin, margin, margin);
+    SSTab1->addTab(sheet, QString());
+    tabTexts_.push_back(page);
   }
-  columns->addStretch(1);
-  content->addLayout(columns);
 }
 
 void SettingsWindow::BuildButtons(QVBoxLayout* content) {
@@ -168,6 +192,9 @@ void SettingsWindow::ChangShowByLanguage() {
   for (QGroupBox* box : findChildren<QGroupBox*>()) {
     const int text = box->property("captionText").toInt();
     if (text != 0) box->setTitle(ctx_.Text(text));
+  }
+  for (int tab = 0; tab < static_cast<int>(tabTexts_.size()); ++tab) {
+    SSTab1->setTabText(tab, ctx_.Text(tabTexts_[static_cast<std::size_t>(tab)]));
   }
   CommandHelp->setText(ctx_.Text(9025));
   CommandClose->setText(ctx_.Text(9023));

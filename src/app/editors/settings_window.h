@@ -22,6 +22,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QVBoxLayout;
 
 namespace veltro::app {
@@ -51,6 +52,8 @@ class SettingsWindow : public QWidget, public virtual SettingsForm {
 
   QPushButton* CommandHelp = nullptr;
   QPushButton* CommandClose = nullptr;
+  // The tab pages of rows with a page (nullptr when no row has one).
+  QTabWidget* SSTab1 = nullptr;
 
  protected:
   // Builds, applies the texts, writes back, shows and enables.
@@ -100,6 +103,7 @@ class SettingsWindow : public QWidget, public virtual SettingsForm {
   EditorContext ctx_;
   Spec spec_;
   std::vector<BuiltRow> built_;
+  std::vector<int> tabTexts_;  // caption text of each tab page
 };
 
 }  // namespace veltro::app

@@ -98,6 +98,8 @@ struct FieldBinding {
   // frame it shares with its neighbours of the same frame (0: none).
   int column = 0;
   int frame = 0;
+  // The caption text of the tab page the row sits on (0: no tab pages).
+  int page = 0;
 };
 
 using BindingTable = std::vector<FieldBinding>;

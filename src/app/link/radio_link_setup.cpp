@@ -24,7 +24,12 @@ class MainWindowSessionHost : public QObject, public SessionHost {
     main_.OpenChannelGrid();
     main_.CascadeChildWindows();
   }
-  void ShowRadioInformation() override { main_.ShowChildWindow(QString::fromLatin1(form::kRadioInfo)); }
+  void ShowRadioInformation() override {
+    // An open window shows the new record too.
+    if (auto* info = dynamic_cast<RadioInfoForm*>(main_.ShowChildWindow(QString::fromLatin1(form::kRadioInfo)))) {
+      info->ShowByData();
+    }
+  }
   // The ordinary close: a changed document is still offered for saving.
   void EndProgram() override { main_.close(); }
 

@@ -69,4 +69,11 @@ class OptFeaturesForm : public virtual SettingsForm {
   virtual void ReshowByCh() = 0;
 };
 
+// The radio information window (FrmRadioInfo).
+class RadioInfoForm : public virtual ChildForm {
+ public:
+  // Shows the radio information record again (after a read).
+  virtual void ShowByData() = 0;
+};
+
 }  // namespace veltro::app

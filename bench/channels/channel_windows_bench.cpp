@@ -31,7 +31,9 @@ constexpr double kSettingsLimitMs = 50;
 
 // The settings windows, by form name.
 const char* const kSettingsWindows[] = {veltro::app::form::kOptFeatures, veltro::app::form::kRadio,
-                                        veltro::app::form::kEmbMsg};
+                                        veltro::app::form::kEmbMsg,      veltro::app::form::kDtmf,
+                                        veltro::app::form::kScan,        veltro::app::form::kAlert,
+                                        veltro::app::form::kKey,         veltro::app::form::kRadioInfo};
 
 // Every question answered at once, so nothing waits for a user.
 class SilentPrompter : public veltro::core::Prompter {

@@ -119,7 +119,13 @@ bool ShootSettingsWindows(veltro::app::frmMain& main, const QString& prefix) {
   const struct {
     const char* menu;
     const char* suffix;
-  } windows[] = {{"mnuOptFeature", "-options"}, {"MnuRadioFre", "-fm"}, {"mnuEmbeddedMsg", "-message"}};
+  } windows[] = {{"mnuOptFeature", "-options"},
+                 {"MnuRadioFre", "-fm"},
+                 {"mnuEmbeddedMsg", "-message"},
+                 {"MnuDTMF", "-dtmf"},
+                 {"MnuScan", "-scan"},
+                 {"MnuAlert", "-alert"},
+                 {"MnuKey", "-keys"}};
   bool ok = true;
   for (const auto& window : windows) {
     main.CloseCurAllWindows();
@@ -133,6 +139,12 @@ bool ShootSettingsWindows(veltro::app::frmMain& main, const QString& prefix) {
     Settle();
     ok = SaveScreen(prefix + QString::fromLatin1(window.suffix) + QStringLiteral(".png")) && ok;
   }
+  // The radio information window as a read leaves it (no menu item opens it
+  // without a read).
+  main.CloseCurAllWindows();
+  main.ShowChildWindow(QString::fromLatin1(veltro::app::form::kRadioInfo));
+  Settle();
+  ok = SaveScreen(prefix + QStringLiteral("-radioinfo.png")) && ok;
   return ok;
 }
 

@@ -2,19 +2,24 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "platform/atomic_file.h"
 
 namespace veltro::platform {
 
 namespace {
-QString ToQt(const std::string& path) { return QString::fromStdString(path); }
+QString ToQt(const std::string& path) {
+  return QString::fromStdString(path);
+}
 
 core::Error FileError(const std::string& path, const QString& reason) {
   return core::Error{core::ErrorCode::FileError, path + ": " + reason.toStdString()};
 }
 }  // namespace
 
-bool QtFileStore::Exists(const std::string& path) const { return QFileInfo(ToQt(path)).isFile(); }
+bool QtFileStore::Exists(const std::string& path) const {
+  return QFileInfo(ToQt(path)).isFile();
+}
 
 core::Result<core::Bytes> QtFileStore::Read(const std::string& path, std::size_t maxBytes) const {
   const QFileInfo info(ToQt(path));
@@ -31,14 +36,8 @@ core::Result<core::Bytes> QtFileStore::Read(const std::string& path, std::size_t
 }
 
 core::Result<void> QtFileStore::WriteAtomic(const std::string& path, const core::Bytes& bytes) {
-  QSaveFile file(ToQt(path));
-  if (!file.open(QIODevice::WriteOnly)) return tl::unexpected(FileError(path, file.errorString()));
-  const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-    file.cancelWriting();
-    return tl::unexpected(FileError(path, file.errorString()));
-  }
-  if (!file.commit()) return tl::unexpected(FileError(path, file.errorString()));
+  const std::string error = WriteFileAtomically(path, bytes.data(), bytes.size(), *calls_);
+  if (!error.empty()) return core::Fail(core::ErrorCode::FileError, error);
   return {};
 }
 

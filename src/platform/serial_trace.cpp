@@ -5,13 +5,20 @@
 namespace veltro::platform {
 
 bool SerialTrace::Open(const std::string& path, std::string& error) {
-  file_.setFileName(QString::fromStdString(path));
-  if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-    error = path + ": " + file_.errorString().toStdString();
+  file_ = std::make_unique<AtomicFile>(path);
+  if (!file_->Open()) {
+    error = file_->error();
+    file_.reset();
     return false;
   }
   clock_.start();
   return true;
+}
+
+std::string SerialTrace::Close() {
+  if (!file_) return {};
+  const auto file = std::move(file_);
+  return file->Commit() ? std::string() : file->error();
 }
 
 void SerialTrace::Bytes(const char* direction, std::span<const std::uint8_t> bytes) {
@@ -33,9 +40,8 @@ void SerialTrace::Mark(const std::string& text) {
 void SerialTrace::Line(const std::string& text) {
   const double seconds = static_cast<double>(clock_.nsecsElapsed()) / 1e9;
   const std::string line = core::FormatFixed(seconds, 6) + " " + text + "\n";
-  file_.write(line.data(), static_cast<qint64>(line.size()));
-  // Flushed at once: the trace matters most when the program is stopped hard.
-  file_.flush();
+  // Unbuffered: the trace matters most when the program is stopped hard.
+  file_->Append(line.data(), line.size());
 }
 
 }  // namespace veltro::platform

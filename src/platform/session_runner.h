@@ -44,6 +44,8 @@ class SessionRunner : public QObject, private core::SessionObserver {
   void SetDevice(const std::string& device) { transport_.SetDevice(device); }
   // Starts a --trace log; false with error set when the file cannot be written.
   bool OpenTrace(const std::string& path, std::string& error) { return trace_.Open(path, error); }
+  // Puts the trace file in place; "" or why it could not be written.
+  std::string CloseTrace() { return trace_.Close(); }
 
   core::Session& session() { return *session_; }
   QtSerialTransport& transport() { return transport_; }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/atomic_file.h"
 #include "sim/frame_log.h"
 #include "sim/frame_parser.h"
 #include "sim/pty_port.h"
@@ -52,20 +53,6 @@ bool ReadFile(const std::string& path, std::uint8_t* out, std::size_t size, std:
     return false;
   }
   std::memcpy(out, bytes.data(), size);
-  return true;
-}
-
-// Written beside the target and renamed over it, so a reader never sees half a file.
-bool SaveFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
-  const std::string temporary = path + ".part";
-  FILE* file = fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  const bool written = fwrite(data, 1, size, file) == size;
-  const bool closed = fclose(file) == 0;
-  if (!written || !closed || rename(temporary.c_str(), path.c_str()) != 0) {
-    unlink(temporary.c_str());
-    return false;
-  }
   return true;
 }
 
@@ -180,8 +167,9 @@ class Simulator {
 
   void SaveIfWritten() {
     if (options_.savePath.empty() || !radio_.TakeWritten()) return;
-    if (!SaveFile(options_.savePath, memory_.image().data(), memory_.image().size()))
-      fprintf(stderr, "veltro-radiosim: cannot save %s: %s\n", options_.savePath.c_str(), strerror(errno));
+    const std::string error =
+        veltro::platform::WriteFileAtomically(options_.savePath, memory_.image().data(), memory_.image().size());
+    if (!error.empty()) fprintf(stderr, "veltro-radiosim: cannot save %s\n", error.c_str());
   }
 
   long long Micros(Clock::time_point t) const {

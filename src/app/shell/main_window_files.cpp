@@ -20,7 +20,12 @@ core::Prompt Question(int textId, core::Buttons buttons, core::Icon icon) {
 }  // namespace
 
 void frmMain::ShowFileError(const core::Error& error) {
-  ctx_.prompter().Ask(Question(core::DocumentErrorMessage(error), core::Buttons::Ok, core::Icon::Critical));
+  core::Prompt prompt = Question(core::DocumentErrorMessage(error), core::Buttons::Ok, core::Icon::Critical);
+  // The file and the system's reason ("radio.dat: No space left on device")
+  // below the message, so the user knows what to fix.
+  if (!error.context.empty())
+    prompt.text = (ctx_.LangText(prompt.textId) + QStringLiteral("\r\n\r\n")).toStdString() + error.context;
+  ctx_.prompter().Ask(prompt);
 }
 
 bool frmMain::SaveDocument() {

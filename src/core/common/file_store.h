@@ -21,4 +21,9 @@ class FileStore {
   virtual Result<void> WriteAtomic(const std::string& path, const Bytes& bytes) = 0;
 };
 
+// Settings files: written only when the bytes differ from what the file
+// holds now, so an unchanged setting never touches the disk (a full disk at
+// start-up cannot cost a file that did not need writing).
+Result<void> WriteIfChanged(FileStore& files, const std::string& path, const Bytes& bytes);
+
 }  // namespace veltro::core

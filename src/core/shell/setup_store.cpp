@@ -42,7 +42,7 @@ std::optional<ProfileFile> ReadSetupFile(const FileStore& files, const std::stri
 
 Result<void> WriteSetupFile(FileStore& files, const std::string& path, const ProfileFile& file) {
   const std::string text = file.Serialize();
-  return files.WriteAtomic(path, Bytes(text.begin(), text.end()));
+  return WriteIfChanged(files, path, Bytes(text.begin(), text.end()));
 }
 
 // Reads the file, lets change set its keys, writes it back.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/shell/app_folders.h"
 #include "app/shell/file_dialogs.h"
@@ -51,6 +52,9 @@ class AppContext : public core::PreferencesSink {
   core::LinkMemory link;      // NoEcho, ProgramPassword, last identification
   core::SetupSettings setup;  // setup.CommPortNo is CommPortNo; IsFirstRun
   core::BatchFlags BatchFlags{};
+  // Damaged settings files kept aside at start-up ("Setting.ini.damaged"),
+  // told to the user once the main window is shown.
+  std::vector<std::string> damagedSettingsKept;
   bool TestDataMode = false;        // factory test-data mode (TestData.ini marker)
   bool IsDeveloperMachine = false;  // shows the hex-view toolbar button
   AppOptions options;

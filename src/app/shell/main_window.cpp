@@ -20,6 +20,7 @@
 #include "app/link/read_backup.h"
 #include "app/shell/main_channel_views.h"
 #include "app/shell/main_tree_panel.h"
+#include "app/shell/start_routine.h"
 #include "app/widgets/twips.h"
 #include "core/document/catalogue.h"
 
@@ -334,6 +335,7 @@ void frmMain::Load() {
   LoadNewDoc2();
   show();
   loaded_ = true;
+  TellDamagedSettings(ctx_);
 }
 
 void frmMain::RestoreGeometry() {

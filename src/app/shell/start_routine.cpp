@@ -6,7 +6,9 @@
 
 #include "core/document/catalogue.h"
 #include "core/document/new_document.h"
+#include "core/shell/batch_flag_store.h"
 #include "core/shell/feature_flag_store.h"
+#include "core/shell/fixed_record.h"
 #include "core/shell/settings_paths.h"
 #include "core/shell/user_preferences_store.h"
 
@@ -15,10 +17,26 @@ namespace veltro::app {
 namespace {
 
 constexpr std::size_t kMaxProfileSize = 1 << 20;
+constexpr int kDamagedSettingsKept = 31001;
 
 std::string ReadProfileText(const core::FileStore& files, const std::string& path) {
   const auto bytes = files.Read(path, kMaxProfileSize);
   return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+// A settings file of the wrong size reads as its defaults; before the fresh
+// settings are ever written, the damaged one is copied aside so the user
+// can still recover it.
+void KeepDamagedSettingsAside(AppContext& ctx, const std::string& store) {
+  const std::pair<std::string, std::size_t> records[] = {
+      {core::FeatureFlagFilePath(store), core::kFeatureFlagRecordSize},
+      {core::BatchFunFilePath(store), core::kBatchFieldCount},
+      {core::HabitFilePath(store), core::kPreferenceRecordSize},
+  };
+  for (const auto& [path, length] : records) {
+    const auto aside = core::KeepDamagedRecordAside(ctx.files(), path, length);
+    if (aside && aside->newlyKept) ctx.damagedSettingsKept.push_back(aside->keptAs);
+  }
 }
 
 }  // namespace
@@ -117,12 +135,24 @@ StartResult StartRoutine(const AppFolders& folders, const AppOptions& options, c
   if (QCoreApplication::instance()) QCoreApplication::setApplicationName(ctx.AppTitle());
 
   // Feature flags, batch flags and preferences. Damaged stores read as their
-  // defaults (the stores decide); nothing is reported.
+  // defaults (the stores decide) and are kept aside.
   ctx.ws.featureFlags = core::LoadFeatureFlags(ctx.files(), core::FeatureFlagFilePath(folders.store));
   ctx.BatchFlags = core::LoadBatchFlags(ctx.files(), core::BatchFunFilePath(folders.store));
   ctx.ws.ClipFull = false;
   ctx.ws.preferences = core::LoadUserPreferences(ctx.files(), core::HabitFilePath(folders.store));
+  KeepDamagedSettingsAside(ctx, folders.store);
   return result;
+}
+
+void TellDamagedSettings(AppContext& ctx) {
+  for (const std::string& keptAs : ctx.damagedSettingsKept) {
+    core::Prompt prompt;
+    prompt.textId = kDamagedSettingsKept;
+    prompt.icon = core::Icon::Warning;
+    prompt.text = (ctx.LangText(kDamagedSettingsKept) + QStringLiteral("\r\n")).toStdString() + keptAs;
+    ctx.prompter().Ask(prompt);
+  }
+  ctx.damagedSettingsKept.clear();
 }
 
 }  // namespace veltro::app

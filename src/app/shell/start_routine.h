@@ -32,4 +32,8 @@ struct StartResult {
 // title, feature flags, batch flags and user preferences.
 StartResult StartRoutine(const AppFolders& folders, const AppOptions& options, core::LanguageId systemLanguage);
 
+// Says once, through the prompter, where each damaged settings file found at
+// start-up was kept (message 31001). Called when the main window is shown.
+void TellDamagedSettings(AppContext& ctx);
+
 }  // namespace veltro::app

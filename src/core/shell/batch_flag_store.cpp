@@ -23,7 +23,7 @@ BatchFlags LoadBatchFlags(const FileStore& files, const std::string& path) {
 Result<void> SaveBatchFlags(FileStore& files, const std::string& path, const BatchFlags& flags) {
   Bytes bytes(kBatchFieldCount);
   for (std::size_t i = 0; i < kBatchFieldCount; ++i) bytes[i] = flags[i] != 0 ? 1 : 0;
-  return files.WriteAtomic(path, bytes);
+  return ReplaceFixedRecord(files, path, bytes);
 }
 
 }  // namespace veltro::core

@@ -15,7 +15,7 @@ FeatureFlags LoadFeatureFlags(const FileStore& files, const std::string& path) {
 }
 
 Result<void> SaveFeatureFlags(FileStore& files, const std::string& path, const FeatureFlags& flags) {
-  return files.WriteAtomic(path, Bytes(flags.begin(), flags.end()));
+  return ReplaceFixedRecord(files, path, Bytes(flags.begin(), flags.end()));
 }
 
 }  // namespace veltro::core

@@ -12,4 +12,35 @@ FixedRecord ReadFixedRecord(const FileStore& files, const std::string& path, std
   return {RecordState::Read, std::move(*bytes)};
 }
 
+namespace {
+constexpr std::size_t kMaxDamagedCopy = 1 << 20;
+constexpr int kAsideNames = 9;
+
+std::string AsideName(const std::string& path, int number) {
+  return path + ".damaged" + (number == 1 ? "" : "." + std::to_string(number));
+}
+}  // namespace
+
+Result<KeptAside> KeepDamagedRecordAside(FileStore& files, const std::string& path, std::size_t length) {
+  if (ReadFixedRecord(files, path, length).state != RecordState::Damaged) return KeptAside{};
+  const auto damaged = files.Read(path, kMaxDamagedCopy);
+  if (!damaged) return tl::unexpected(damaged.error());
+  for (int number = 1; number <= kAsideNames; ++number) {
+    const std::string aside = AsideName(path, number);
+    if (files.Exists(aside)) {
+      const auto kept = files.Read(aside, kMaxDamagedCopy);
+      if (kept && *kept == *damaged) return KeptAside{aside, false};
+      continue;
+    }
+    if (auto written = files.WriteAtomic(aside, *damaged); !written) return tl::unexpected(written.error());
+    return KeptAside{aside, true};
+  }
+  return Fail(ErrorCode::FileError, path + ": damaged, and every name to keep it aside is taken");
+}
+
+Result<void> ReplaceFixedRecord(FileStore& files, const std::string& path, const Bytes& record) {
+  if (auto aside = KeepDamagedRecordAside(files, path, record.size()); !aside) return tl::unexpected(aside.error());
+  return WriteIfChanged(files, path, record);
+}
+
 }  // namespace veltro::core

@@ -85,6 +85,7 @@ inline constexpr TextNumberRange kTextNumberRanges[] = {
     {29000, 29010},
     {29040, 29065},
     // 31000: reliability: files, disks and settings
+    {31001, 31002},
     // 32000: installation, ports and cable access
     {32000, 32007},
     {32010, 32017},

@@ -42,7 +42,7 @@ Preferences LoadUserPreferences(const FileStore& files, const std::string& path)
 }
 
 Result<void> SaveUserPreferences(FileStore& files, const std::string& path, const Preferences& prefs) {
-  return files.WriteAtomic(path, SerializeUserPreferences(prefs));
+  return ReplaceFixedRecord(files, path, SerializeUserPreferences(prefs));
 }
 
 bool ApplyConfirmAnswer(Preferences& prefs, ConfirmMode mode, ConfirmResult result, bool dontAskAgain) {

@@ -14,14 +14,13 @@ namespace {
 // Values of Version.ini are read through a 512-character buffer.
 constexpr std::size_t kProfileValueLimit = 512;
 
-std::string ProfileValue(const ProfileFile& file, std::string_view section, const std::string& key) {
-  std::string value = file.Get(section, key);
+std::string LimitedValue(std::string value) {
   if (value.size() > kProfileValueLimit - 1) value.resize(kProfileValueLimit - 1);
   return CutText(value);
 }
 
 int CountOf(const ProfileFile& file, const char* key) {
-  return std::max(0, ParseInt16Or(ProfileValue(file, "Version", key), 0));
+  return std::max(0, ParseInt16Or(LimitedValue(file.Get("Version", key)), 0));
 }
 
 }  // namespace
@@ -43,8 +42,12 @@ VersionTable VersionTable::FromProfileText(std::string_view content) {
   // The installed program versions (section Soft) are listed for information
   // only; the pairs of section Firm decide who handles what.
   const int firmCount = CountOf(file, "FirmVersionCount");
+  // One pass over the section: a table of thousands of pairs must not cost
+  // a scan of the whole file per pair.
+  const auto firm = file.SectionValues("Firm");
   for (int j = 0; j < firmCount; ++j) {
-    const std::string value = ProfileValue(file, "Firm", "Firm" + std::to_string(j));
+    const auto found = firm.find("firm" + std::to_string(j));
+    const std::string value = found == firm.end() ? std::string() : LimitedValue(found->second);
     // First four characters name the handler, last four the handled version;
     // a value shorter than eight gives two overlapping halves.
     const std::string handler = value.substr(0, std::min<std::size_t>(4, value.size()));

@@ -20,14 +20,17 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Lines are stored without their LF but with the CR of a CR LF end.
-std::string_view Body(std::string_view line) {
-  if (line.ends_with('\r')) line.remove_suffix(1);
-  return line;
+// Lines are stored with their own line end: CR LF, LF or CR alone (files
+// from old editors), or none for a last line without one.
+std::string_view LineEndOf(std::string_view line) {
+  if (line.ends_with("\r\n")) return line.substr(line.size() - 2);
+  if (line.ends_with('\n') || line.ends_with('\r')) return line.substr(line.size() - 1);
+  return {};
 }
 
-std::string LineEndOf(std::string_view line) {
-  return line.ends_with('\r') ? "\r" : "";
+std::string_view Body(std::string_view line) {
+  line.remove_suffix(LineEndOf(line).size());
+  return line;
 }
 
 // The name of a "[name]" line, trimmed; nullopt for any other line.
@@ -69,9 +72,12 @@ std::string OneLine(std::string_view text) {
   return TrimBlanks(text.substr(0, stop));
 }
 
-// New lines follow the file's first line: CR LF unless the file uses LF alone.
+// New lines follow the file's first line: CR LF unless the file uses LF or
+// CR alone.
 std::string NewLineEndFor(const std::vector<std::string>& lines) {
-  return (lines.empty() || lines.front().ends_with('\r')) ? "\r" : "";
+  if (lines.empty()) return "\r\n";
+  const std::string_view end = LineEndOf(lines.front());
+  return end.empty() ? "\n" : std::string(end);
 }
 
 }  // namespace
@@ -80,11 +86,12 @@ ProfileFile ProfileFile::Parse(std::string_view content) {
   ProfileFile file;
   if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
   while (!content.empty()) {
-    const std::size_t lf = content.find('\n');
-    // A line keeps its CR (if any) so that a rewrite keeps the file's line ends.
-    file.lines_.emplace_back(content.substr(0, lf));
-    if (lf == std::string_view::npos) break;
-    content.remove_prefix(lf + 1);
+    // A line keeps its line end so that a rewrite keeps the file's line ends.
+    std::size_t end = content.find_first_of("\r\n");
+    if (end != std::string_view::npos) end += content.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+    file.lines_.emplace_back(content.substr(0, end));
+    if (end == std::string_view::npos) break;
+    content.remove_prefix(end);
   }
   return file;
 }
@@ -117,6 +124,23 @@ std::string ProfileFile::Get(std::string_view section, std::string_view key, std
   return std::string(fallback);
 }
 
+std::unordered_map<std::string, std::string> ProfileFile::SectionValues(std::string_view section) const {
+  std::unordered_map<std::string, std::string> values;
+  bool inSection = false;
+  for (const std::string& line : lines_) {
+    if (const auto name = SectionName(line)) {
+      inSection = SameName(*name, section);
+      continue;
+    }
+    if (!inSection) continue;
+    if (auto kv = ParseKeyLine(line)) {
+      for (char& c : kv->key) c = LowerAscii(c);
+      values.try_emplace(std::move(kv->key), std::move(kv->value));  // the first one counts, as for Get
+    }
+  }
+  return values;
+}
+
 void ProfileFile::Set(std::string_view section, std::string_view key, std::string_view value) {
   const std::string sectionName = OneLine(section);
   std::string keyName = OneLine(key);
@@ -137,7 +161,7 @@ void ProfileFile::Set(std::string_view section, std::string_view key, std::strin
     if (const auto kv = ParseKeyLine(lines_[i]); kv && SameName(kv->key, keyName)) {
       // Keep the spelling and indentation of the existing key, and its line end.
       const std::size_t eq = lines_[i].find('=');
-      lines_[i] = lines_[i].substr(0, eq) + "=" + newValue + LineEndOf(lines_[i]);
+      lines_[i] = lines_[i].substr(0, eq) + "=" + newValue + std::string(LineEndOf(lines_[i]));
       return;
     }
   }
@@ -161,7 +185,7 @@ std::string ProfileFile::Serialize() const {
   std::string out;
   for (const std::string& line : lines_) {
     out += line;
-    out += '\n';
+    if (LineEndOf(line).empty()) out += NewLineEndFor(lines_);
   }
   return out;
 }

@@ -4,6 +4,7 @@
 // write updates one key and keeps the rest of the file as it was.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace veltro::core {
@@ -16,6 +17,10 @@ class ProfileFile {
   bool Has(std::string_view section, std::string_view key) const;
   // The value of the key, or fallback when the section or key is missing.
   std::string Get(std::string_view section, std::string_view key, std::string_view fallback = "") const;
+  // Every key of a section with its value as Get gives it, read in one pass:
+  // for a large section, one look-up each without rescanning the file. Keys
+  // are in lower case.
+  std::unordered_map<std::string, std::string> SectionValues(std::string_view section) const;
   // Updates the key in place, or appends it (and its section) when missing.
   void Set(std::string_view section, std::string_view key, std::string_view value);
 

@@ -185,9 +185,13 @@ bool RunRadioSession(CliEnvironment& env, core::LinkMemory& memory, const RadioO
   }
   InterruptGuard interrupt(runner.session());
   const core::SessionOutcome outcome = runner.Run(operation);
+  if (const std::string traceError = runner.CloseTrace(); !traceError.empty())
+    std::fprintf(stderr, "warning: the trace was not written: %s\n", Printable(traceError).c_str());
   if (!outcome.success) {
     const bool interrupted = interrupt.interrupted() && outcome.messageId == 0 && outcome.text.empty();
-    FailWithText(interrupted ? "interrupted: the session with the radio was ended" : OutcomeText(env, outcome));
+    std::string line = interrupted ? "interrupted: the session with the radio was ended." : OutcomeText(env, outcome);
+    if (core::LeftPartialConfiguration(outcome)) line += " " + env.Message(core::kMsgPartialConfiguration);
+    FailWithText(line);
     return false;
   }
   if (outcome.messageId != 0) std::fprintf(stderr, "%s\n", OutcomeText(env, outcome).c_str());

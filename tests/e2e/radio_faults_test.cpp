@@ -47,7 +47,9 @@ TEST_P(RadioDropTest, ThreeRetriesPerBlockThenTheNoAnswerMessage) {
     }
   } else {
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(Lines(result.err).back(), CliMessage(9008)) << result.err;
+    // A write that gave up after 128 blocks left the radio half new.
+    const std::string partial = read ? "" : " " + CliMessage(31002);
+    EXPECT_EQ(Lines(result.err).back(), CliMessage(9008) + partial) << result.err;
     EXPECT_EQ(tries, 4u);
     EXPECT_FALSE(std::filesystem::exists(Path("out.dat")));
     // After giving up the program still ends the radio's programming mode.

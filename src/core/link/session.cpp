@@ -105,6 +105,7 @@ void Session::Prepare(LinkOperation operation) {
   step_ = 0;
   awaitingReply_ = false;
   progressShown_ = false;
+  radioChanged_ = false;
   if (operation == LinkOperation::ReadInfo) {
     blockAddress_ = kImageSize - kBlockLength;
     endAddress_ = kImageSize + kInfoBlockSize - 1;
@@ -245,6 +246,7 @@ void Session::HandleReply(const std::vector<std::uint8_t>& reply) {
   const int offset = echoOffset_;
   if (IsAck(reply, offset)) {
     io_.timer.Stop();
+    if (sent_ == Sent::WriteBlock || sent_ == Sent::WriteTestData) radioChanged_ = true;
     Advance();
   } else if (IsRepeatRequest(reply, offset)) {
     // The radio asks for the frame again; no retry is used up.
@@ -546,6 +548,7 @@ void Session::Finish(bool success, int messageId, std::string text) {
   outcome.success = success;
   outcome.messageId = messageId;
   outcome.text = std::move(text);
+  outcome.radioChanged = radioChanged_;
   io_.observer.SessionFinished(outcome);
   // The closing message comes last: the session is idle while it is shown.
   if (success && operation != LinkOperation::ReadInfo) io_.prompter.Ask(MakePrompt(messageId, Buttons::Ok, Icon::None));

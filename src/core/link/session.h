@@ -144,6 +144,7 @@ class Session {
   bool awaitingReply_ = false;
   bool prompting_ = false;
   bool progressShown_ = false;
+  bool radioChanged_ = false;  // the radio acknowledged a block written to it
 
   int blockAddress_ = 0;
   int endAddress_ = 0;

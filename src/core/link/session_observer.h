@@ -21,7 +21,18 @@ struct SessionOutcome {
   // The full text when it was composed or literal ("PassWord Failure!", the
   // 9012 text with its model lines); empty means the language text of messageId.
   std::string text;
+  // The radio acknowledged at least one block written to it. After a failed
+  // (or cancelled) write this means it now holds a partial configuration,
+  // part new and part old; writing again completes it (message 31002).
+  bool radioChanged = false;
 };
+
+// The message that says a failed write left the radio partly written.
+inline constexpr int kMsgPartialConfiguration = 31002;
+
+inline bool LeftPartialConfiguration(const SessionOutcome& outcome) {
+  return !outcome.success && outcome.radioChanged;
+}
 
 class SessionObserver {
  public:

@@ -25,6 +25,14 @@ core::OpenResult QtSerialTransport::Open() {
   QString portName = QString::fromStdString(device_);
   if (!portName.isEmpty() && !portName.contains(QLatin1Char('/')) && QFileInfo::exists(portName))
     portName = QFileInfo(portName).absoluteFilePath();
+  // The serial port's lock file is named after the path it is given, and
+  // root is not stopped by the exclusive-open flag: a link and the device it
+  // points to would both open. The device's own path keys one lock for both.
+  if (!portName.isEmpty()) {
+    const QString path = portName.contains(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (!canonical.isEmpty()) portName = canonical;
+  }
   port_.setPortName(portName);
   port_.setFlowControl(QSerialPort::NoFlowControl);
   port_.setBaudRate(QSerialPort::Baud9600);

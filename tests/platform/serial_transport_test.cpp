@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -109,12 +110,39 @@ TEST_F(SerialTransportTest, ReplyCutShortStillShowsInTheTrace) {
   ProcessEventsUntil([] { return false; }, 100);
   EXPECT_TRUE(deliveries_.empty());
   transport_.Close();
+  ASSERT_EQ(trace.Close(), "");
   QFile file(QString::fromStdString(dir.File("trace.txt")));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const std::string text = file.readAll().toStdString();
   EXPECT_NE(text.find(" out 50 52\n"), std::string::npos) << text;
   EXPECT_NE(text.find(" in  4E 42\n"), std::string::npos) << text;
   EXPECT_NE(text.find(" close\n"), std::string::npos) << text;
+}
+
+TEST_F(SerialTransportTest, ADeviceOpenUnderOneNameIsBusyUnderAnother) {
+  // A link in a folder and the device itself name one port: whichever opens
+  // first has it, even for root, whom the exclusive-open flag does not stop.
+  veltro::test::TempDir dir;
+  const std::string link = dir.File("radio");
+  std::filesystem::create_symlink(pty_.slave(), link);
+  struct Case {
+    std::string first;
+    std::string second;
+  };
+  const Case cases[] = {{link, pty_.slave()}, {pty_.slave(), link}, {link, link}};
+  for (const Case& c : cases) {
+    QtSerialTransport first;
+    QtSerialTransport second;
+    first.SetDevice(c.first);
+    second.SetDevice(c.second);
+    ASSERT_TRUE(first.Open().ok) << c.first;
+    const core::OpenResult busy = second.Open();
+    EXPECT_FALSE(busy.ok) << c.first << " then " << c.second;
+    EXPECT_FALSE(second.IsOpen());
+    first.Close();
+    // Free again once the first has let go.
+    EXPECT_TRUE(second.Open().ok) << c.second;
+  }
 }
 
 TEST_F(SerialTransportTest, FramesGoOutWholeAndBinarySafe) {
@@ -208,7 +236,9 @@ class SessionRunnerTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(runner_.OpenTrace(dir_.File("trace.txt"), error)) << error;
   }
+  // The trace file is put in place when the trace is closed.
   std::string Trace() {
+    EXPECT_EQ(runner_.CloseTrace(), "");
     QFile file(QString::fromStdString(dir_.File("trace.txt")));
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
   }

@@ -6,6 +6,7 @@
 #include "cli/radio_session.h"
 #include "core/document/new_document.h"
 #include "core/link/read_result.h"
+#include "platform/atomic_file.h"
 #include "platform/system_date.h"
 
 namespace veltro::cli {
@@ -47,6 +48,13 @@ int RunRead(const Words& words) {
   } else {
     QuietPrompter prompter;
     core::NewDocument(env.ws, env.DocumentIo(prompter), platform::SystemToday());
+  }
+
+  // A read takes seconds: find out first that its results can be saved.
+  for (const auto& path : {args->Value("--image"), out}) {
+    if (!path) continue;
+    if (const std::string problem = platform::CheckWritable(*path); !problem.empty())
+      return FailWith(env, 9002, problem);
   }
 
   core::LinkMemory memory;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/common/terminal_text.h"
 #include "platform/folders.h"
 #include "platform/language_file.h"
 
@@ -53,13 +54,7 @@ std::string CliEnvironment::PromptText(const core::Prompt& prompt) const {
 }
 
 std::string Printable(const std::string& text) {
-  // Names in messages come from documents and radios: their control bytes
-  // (an escape sequence, say) must not reach the terminal.
-  std::string out = text;
-  for (char& c : out) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  }
-  return out;
+  return core::TerminalSafe(text);
 }
 
 int FailWith(const CliEnvironment& env, int messageId, const std::string& detail) {

@@ -24,16 +24,8 @@ int RunPorts(const Words& words) {
                stderr);
     return 0;
   }
-  std::printf("%-4s %-20s %-11s %-24s %s\n", "PORT", "DEVICE", "USB ID", "MAKER", "DESCRIPTION");
-  for (const auto& port : ports) {
-    const std::string number = port.number > 0 ? std::to_string(port.number) : "-";
-    const std::string usb = platform::UsbIdText(port);
-    std::printf("%-4s %-20s %-11s %-24s %s", number.c_str(), port.device.c_str(), usb.empty() ? "-" : usb.c_str(),
-                port.manufacturer.empty() ? "-" : port.manufacturer.c_str(),
-                port.description.empty() ? "-" : port.description.c_str());
-    if (!port.serialNumber.empty()) std::printf(" (serial %s)", port.serialNumber.c_str());
-    std::printf("\n");
-  }
+  std::printf("%s\n", platform::PortListHeading().c_str());
+  for (const auto& port : ports) std::printf("%s\n", platform::PortListLine(port).c_str());
   return 0;
 }
 

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "core/common/terminal_text.h"
+
 namespace veltro::platform {
 
 namespace {
@@ -187,6 +189,29 @@ std::array<bool, kPortNumbers> PortPresentFlags() {
 std::string UsbIdText(const SerialPortEntry& entry) {
   if (!entry.vendorId || !entry.productId) return {};
   return Hex4(*entry.vendorId) + ":" + Hex4(*entry.productId);
+}
+
+namespace {
+// Left-aligned in a column of at least `width` characters, as printf's %-Ns.
+std::string Column(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text + " " : text + std::string(width - text.size() + 1, ' ');
+}
+
+std::string OrDash(const std::string& text) {
+  return text.empty() ? "-" : core::TerminalSafe(text);
+}
+}  // namespace
+
+std::string PortListHeading() {
+  return Column("PORT", 4) + Column("DEVICE", 20) + Column("USB ID", 11) + Column("MAKER", 24) + "DESCRIPTION";
+}
+
+std::string PortListLine(const SerialPortEntry& entry) {
+  const std::string number = entry.number > 0 ? std::to_string(entry.number) : "-";
+  std::string line = Column(number, 4) + Column(OrDash(entry.device), 20) + Column(OrDash(UsbIdText(entry)), 11) +
+                     Column(OrDash(entry.manufacturer), 24) + OrDash(entry.description);
+  if (!entry.serialNumber.empty()) line += " (serial " + core::TerminalSafe(entry.serialNumber) + ")";
+  return line;
 }
 
 }  // namespace veltro::platform

@@ -65,4 +65,10 @@ std::array<bool, kPortNumbers> PortPresentFlags();
 // "0403:6001" style hexadecimal USB ids, "" when there are none.
 std::string UsbIdText(const SerialPortEntry& entry);
 
+// The port list as `veltro-cli ports` prints it: a heading, then one line per
+// port. The names come from the USB device itself, so control bytes are
+// shown as '?'.
+std::string PortListHeading();
+std::string PortListLine(const SerialPortEntry& entry);
+
 }  // namespace veltro::platform

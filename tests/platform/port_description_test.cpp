@@ -93,3 +93,24 @@ TEST(SerialPortNumbers, OnlySixteenNumbers) {
 
 }  // namespace
 }  // namespace veltro::platform
+
+namespace veltro::platform {
+namespace {
+
+TEST(PortListTest, NamesFromTheDeviceCannotReachTheTerminalAsControls) {
+  SerialPortEntry entry;
+  entry.number = 1;
+  entry.device = "/dev/ttyUSB0";
+  entry.vendorId = 0x0403;
+  entry.productId = 0x6001;
+  entry.manufacturer = "Evil\x1b]0;owned\x07";
+  entry.description = "Cable\r\nPORT 2 /dev/fake";
+  entry.serialNumber = std::string("A1\x7F\x00", 4) + "B";
+  const std::string line = PortListLine(entry);
+  EXPECT_EQ(line,
+            "1    /dev/ttyUSB0         0403:6001   Evil?]0;owned?           Cable??PORT 2 /dev/fake (serial A1??B)");
+  EXPECT_EQ(PortListHeading().substr(0, 10), "PORT DEVIC");
+}
+
+}  // namespace
+}  // namespace veltro::platform

@@ -8,7 +8,8 @@ std::string PortLostText(const std::string& device, const std::string& why) {
   return text + ". Check the cable and the radio, then try again.";
 }
 
-SessionRunner::SessionRunner(RunnerServices services, QObject* parent) : QObject(parent), observer_(services.observer) {
+SessionRunner::SessionRunner(RunnerServices services, QObject* parent)
+    : QObject(parent), ws_(services.ws), observer_(services.observer) {
   core::SessionServices sessionServices{
       transport_,     timer_,           services.prompter, *this, services.passwordDialog, services.versionHandover,
       services.texts, services.versions};
@@ -38,6 +39,8 @@ bool SessionRunner::Start(core::LinkOperation operation) {
   lostReason_.clear();
   ended_ = false;
   sinceActivity_.start();
+  // In the factory test-data mode the calibration block travels with the image.
+  session_->SetTestData(ws_.TestDataMode ? &ws_.document.TestData : nullptr);
   return session_->Start(operation);
 }
 

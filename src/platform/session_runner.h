@@ -67,6 +67,7 @@ class SessionRunner : public QObject, private core::SessionObserver {
   void OnPortLost(const std::string& why);
   void CheckStall();
 
+  core::Workspace& ws_;
   core::SessionObserver& observer_;
   SerialTrace trace_;
   QtSerialTransport transport_;

@@ -8,6 +8,7 @@
 #include "core/document/catalogue.h"
 #include "core/document/id_code_limit.h"
 #include "core/document/record_fields.h"
+#include "core/factory/test_data_file.h"
 
 namespace veltro::core {
 
@@ -134,6 +135,30 @@ std::string SizeText(std::size_t size) {
   return std::to_string(size) + " bytes";
 }
 
+// The calibration block a document read from path comes with: in the
+// test-data mode its companion file's, when there is one; otherwise the
+// block the saved buffer held, which stays.
+Result<void> TakeCompanionBlock(const Workspace& ws, const FileStore& files, const std::string& path,
+                                RadioDocument& document) {
+  document.TestData = ws.SavedDocument.TestData;
+  if (!ws.TestDataMode) return {};
+  const auto companion = TestDataCompanionPath(path);
+  if (!companion || !files.Exists(*companion)) return {};
+  const auto block = ReadTestDataFile(files, *companion);
+  if (!block) return tl::unexpected(block.error());
+  document.TestData = *block;
+  return {};
+}
+
+// The document itself opened; only its companion could not be read.
+void WarnCompanionUnread(const DocumentIo& io, const Error& error) {
+  Prompt warning;
+  warning.textId = kTestDataFileUnreadMessage;
+  warning.text = io.texts.Text(kTestDataFileUnreadMessage) + "\n" + error.context;
+  warning.icon = Icon::Warning;
+  io.prompter.Ask(warning);
+}
+
 }  // namespace
 
 Bytes SerializeDocument(const RadioDocument& document) {
@@ -193,7 +218,7 @@ bool IsModified(const Workspace& ws) {
                     SameValues(a.PowerOnMsg, b.PowerOnMsg) && SameValues(work.FmChannels, saved.FmChannels) &&
                     SameValues(a.OptFeat, b.OptFeat) && SameValues(work.TestFreqs, saved.TestFreqs) &&
                     SameValues(a.Dtmf, b.Dtmf) && SameValues(a.Keys, b.Keys) && SameValues(a.Scan, b.Scan) &&
-                    SameValues(a.Alert, b.Alert);
+                    SameValues(a.Alert, b.Alert) && work.TestData == saved.TestData;
   return !same;
 }
 
@@ -205,6 +230,10 @@ Result<void> SaveDocumentFile(Workspace& ws, FileStore& files) {
   CommitToSaved(staged);
   const auto written = files.WriteAtomic(ws.CurFilePath, SerializeDocument(staged.SavedDocument));
   if (!written) return Fail(ErrorCode::FileError, written.error().context);
+  // The block is saved with the document or the save has not succeeded.
+  if (const auto companion = TestDataCompanionPath(ws.CurFilePath); ws.TestDataMode && companion) {
+    if (const auto block = WriteTestDataFile(files, *companion, staged.SavedDocument.TestData); !block) return block;
+  }
   ws.document = staged.document;
   ws.SavedDocument = staged.SavedDocument;
   ws.IsUntitled = false;
@@ -235,8 +264,10 @@ Result<OpenOutcome> OpenDocumentAt(Workspace& ws, const DocumentIo& io, const st
   if (!document) return Fail(ErrorCode::FileError, path + ": " + document.error().context);
   document->DocVersion.Set(kProgramVersion);
   if (adjust) adjust(*document);
+  const auto block = TakeCompanionBlock(ws, io.files, path, *document);
   ws.SavedDocument = *document;
   RestoreFromSaved(ws);
+  if (!block) WarnCompanionUnread(io, block.error());
   return OpenOutcome::Opened;
 }
 
@@ -255,6 +286,8 @@ Result<void> ReadDocumentRecord(Workspace& ws, const FileStore& files, const std
   if (!bytes) return Fail(ErrorCode::FileError, bytes.error().context);
   auto document = ParseDocument(*bytes);
   if (!document) return Fail(ErrorCode::FileError, path + ": " + document.error().context);
+  // A template's calibration block is passed over in silence when unreadable.
+  (void)TakeCompanionBlock(ws, files, path, *document);
   ws.SavedDocument = *document;
   return {};
 }

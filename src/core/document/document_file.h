@@ -17,6 +17,8 @@
 namespace veltro::core {
 
 inline constexpr std::size_t kDocumentFileSize = 10958;
+// A document opened, but the .ted file beside it could not be read.
+inline constexpr int kTestDataFileUnreadMessage = 37001;
 
 // The record exactly as the file holds it.
 Bytes SerializeDocument(const RadioDocument& document);
@@ -25,15 +27,22 @@ Bytes SerializeDocument(const RadioDocument& document);
 // record numbered 1..128.
 Result<RadioDocument> ParseDocument(const Bytes& bytes);
 
+// In the test-data mode the calibration block (document.TestData) goes
+// with the document: a save also writes it to the companion .ted file
+// (TestDataCompanionPath), an open or a template load reads it from there.
+// A document without a companion keeps the block the saved buffer held.
+// SavedDocument.TestData is the block as last loaded or saved.
+
 // Model and band from the current selection into the document, then the
-// saved buffer := working document.
+// saved buffer := working document (the calibration block included).
 void CommitToSaved(Workspace& ws);
 // Working document := saved buffer, the current model and band from it, and
 // the ID-code limit applied. True when the limit changed a channel (the
 // caller refreshes open channel windows).
 bool RestoreFromSaved(Workspace& ws);
 // True when the working document differs from the saved buffer. Text fields
-// count by their CutText value; channels are matched by channel number.
+// count by their CutText value; channels are matched by channel number; the
+// calibration block counts too.
 bool IsModified(const Workspace& ws);
 
 // Everything opening a document needs from outside the core.
@@ -47,9 +56,10 @@ struct DocumentIo {
   std::string executableName;
 };
 
-// Writes the working document to CurFilePath atomically. On success the saved
-// buffer matches it and the document is no longer untitled; on failure
-// (FileError: message 9002) nothing in the workspace changes.
+// Writes the working document to CurFilePath atomically (and, in the
+// test-data mode, its block to the companion). On success the saved buffer
+// matches it and the document is no longer untitled; on failure (FileError:
+// message 9002) nothing in the workspace changes.
 Result<void> SaveDocumentFile(Workspace& ws, FileStore& files);
 
 enum class OpenOutcome {
@@ -61,7 +71,8 @@ enum class OpenOutcome {
 // Opens CurFilePath. Errors: NotADocument (the first four bytes are no version
 // tag: message 9065) and FileError (message 9002: unreadable, or not exactly
 // one record). On an error or a declined switch nothing in the workspace
-// changes.
+// changes. A companion that exists but cannot be read is told (37001) and
+// the document opens with the block it had.
 Result<OpenOutcome> OpenDocumentFile(Workspace& ws, const DocumentIo& io);
 
 // The same open rules for any path, leaving CurFilePath and IsUntitled alone;

@@ -58,6 +58,13 @@ Result<void> EncodeImage(Workspace& ws) {
   return {};
 }
 
+Result<RadioImage> EncodedImageOf(Workspace ws) {
+  ws.linkOperation = LinkOperation::None;
+  ClearImage(ws);
+  if (auto encoded = EncodeImage(ws); !encoded) return tl::unexpected(encoded.error());
+  return ws.image;
+}
+
 void DecodeImage(Workspace& ws) {
   RadioDocument& doc = ws.document;
   doc.ChannelCount = 0;

@@ -19,6 +19,10 @@ void ClearImage(Workspace& ws);
 // Bytes the encoder does not own keep what the image held before.
 Result<void> EncodeImage(Workspace& ws);
 
+// ClearImage + EncodeImage on a copy of the workspace: the image a write of
+// this document would send, with nothing of ws changed.
+Result<RadioImage> EncodedImageOf(Workspace ws);
+
 // ws.image -> the document (all but TestFreqs and DocVersion), the current
 // model and band, the radio-info model fields, RadioCaps and FeatureFlags;
 // ends with ApplyIdCodeLimit.

@@ -16,6 +16,11 @@ inline constexpr int kFmSlots = 20;
 inline constexpr int kTestFreqs = 11;
 inline constexpr int kAutoDialMemories = 16;
 
+// The factory calibration block the radio keeps at address 0x1FF0: bytes
+// 0..10 are the calibration values, 11..14 are carried as they are, byte 15
+// is set to 0xA5 when the block is written to a radio.
+using TestDataBlock = std::array<std::uint8_t, 16>;
+
 struct ChannelRecord {
   Int16 ChannelNo = 0;
   Int16 IsEmpty = 0;
@@ -210,6 +215,9 @@ struct RadioDocument {
   std::array<TestFreqRecord, kTestFreqs> TestFreqs;
   ModelRecord ModelInfo;
   SettingsRecord RadioSettings;
+  // Not in the document file: it travels in the .ted file beside it, and
+  // only in the factory test-data mode.
+  TestDataBlock TestData{};
   bool operator==(const RadioDocument&) const = default;
 
   // Table position (1-based) to record.

@@ -47,6 +47,9 @@ struct Workspace {
   std::string CurFilePath = "new.dat";
   bool IsUntitled = true;
   bool KeepTemplateChannels = false;
+  // The factory test-data mode, decided once at start: the calibration block
+  // (document.TestData) then travels with every read, write, open and save.
+  bool TestDataMode = false;
   LinkOperation linkOperation = LinkOperation::None;
 
   // Folders: the program folder holds the templates (Init/) and language

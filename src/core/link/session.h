@@ -41,9 +41,6 @@
 
 namespace veltro::core {
 
-// The factory calibration block at radio address 0x1FF0.
-using TestDataBlock = std::array<std::uint8_t, 16>;
-
 struct SessionServices {
   Transport& transport;
   Timer& timer;

@@ -98,6 +98,7 @@ inline constexpr TextNumberRange kTextNumberRanges[] = {
     // 36000: settings editors
     {36000, 36000},
     // 37000: factory tools
+    {37001, 37004},
 };
 
 inline constexpr std::span<const TextNumberRange> TextNumberRanges() {

@@ -13,7 +13,7 @@ namespace veltro::cli {
 
 namespace {
 constexpr const char* kUsage =
-    "read --port DEV -o OUT.dat [--image IMG] [--password PW] [--base DOC.dat] [--yes] [--trace FILE]";
+    "read --port DEV -o OUT.dat [--image IMG] [--password PW] [--base DOC.dat] [--yes] [--trace FILE] [--test-data]";
 
 // The document a read starts from is replaced by what the radio holds, so a
 // missing template is not worth a warning here.
@@ -28,8 +28,8 @@ class QuietPrompter : public core::Prompter {
 
 int RunRead(const Words& words) {
   std::string error;
-  const auto args =
-      Args::Parse(words, {"--port", "-o", "--image", "--password", "--base", "--trace"}, {"--yes"}, error);
+  const auto args = Args::Parse(words, {"--port", "-o", "--image", "--password", "--base", "--trace"},
+                                {"--yes", "--test-data"}, error);
   if (!args) return UsageError(error, kUsage);
   if (!args->positional().empty()) return UsageError("unexpected argument " + args->positional().front(), kUsage);
   RadioOptions radio;
@@ -43,6 +43,8 @@ int RunRead(const Words& words) {
   // model is what the radio is checked against; what the image does not
   // carry (the test frequencies) stays from it.
   CliEnvironment env;
+  // The factory calibration block too: read from the radio, saved as OUT.ted.
+  env.ws.TestDataMode = args->Flag("--test-data");
   if (const auto base = args->Value("--base")) {
     if (const int status = OpenDocumentOrFail(env, *base)) return status;
   } else {

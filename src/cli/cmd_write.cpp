@@ -4,22 +4,38 @@
 #include "cli/cli_environment.h"
 #include "cli/commands.h"
 #include "cli/radio_session.h"
+#include "core/factory/test_data_file.h"
 
 namespace veltro::cli {
 
 namespace {
-constexpr const char* kUsage = "write --port DEV DOC.dat [--password PW] [--yes] [--trace FILE]";
+
+// With --test-data the block the radio gets must come from the document's
+// .ted file: without it the radio's calibration would be replaced by zeros.
+int RefuseMissingTestData(CliEnvironment& env, const std::string& docPath) {
+  if (!env.ws.TestDataMode) return 0;
+  const auto companion = core::TestDataCompanionPath(docPath);
+  if (!companion) return FailWithText(docPath + ": no test data file can sit beside this document");
+  if (const auto block = core::ReadTestDataFile(env.files, *companion); !block)
+    return FailWithText("--test-data needs the calibration block beside the document: " + block.error().context);
+  return 0;
+}
+
+constexpr const char* kUsage = "write --port DEV DOC.dat [--password PW] [--yes] [--trace FILE] [--test-data]";
 }  // namespace
 
 int RunWrite(const Words& words) {
   std::string error;
-  const auto args = Args::Parse(words, {"--port", "--password", "--trace"}, {"--yes"}, error);
+  const auto args = Args::Parse(words, {"--port", "--password", "--trace"}, {"--yes", "--test-data"}, error);
   if (!args) return UsageError(error, kUsage);
   if (args->positional().size() != 1) return UsageError("exactly one document file is expected", kUsage);
   RadioOptions radio;
   if (const std::string problem = ReadRadioOptions(*args, radio); !problem.empty()) return UsageError(problem, kUsage);
 
   CliEnvironment env;
+  // The factory calibration block too, from DOC.ted beside the document.
+  env.ws.TestDataMode = args->Flag("--test-data");
+  if (const int status = RefuseMissingTestData(env, args->positional().front())) return status;
   if (const int status = OpenDocumentOrFail(env, args->positional().front())) return status;
   core::LinkMemory memory;
   return RunRadioSession(env, memory, radio, core::LinkOperation::Write) ? 0 : 1;

@@ -20,5 +20,6 @@ int RunPorts(const Words& words);
 int RunExport(const Words& words);
 int RunImport(const Words& words);
 int RunPrint(const Words& words);
+int RunHex(const Words& words);
 
 }  // namespace veltro::cli

@@ -45,7 +45,7 @@ constexpr Command kCommands[] = {
      "window does.\n"
      "  --use-offset   VALUE of TxFreq is the offset from the receive frequency\n"},
     {"read", veltro::cli::RunRead,
-     "read --port DEV -o OUT.dat [--image IMG] [--password PW] [--base DOC.dat] [--yes] [--trace FILE]",
+     "read --port DEV -o OUT.dat [--image IMG] [--password PW] [--base DOC.dat] [--yes] [--trace FILE] [--test-data]",
      "Reads the radio's memory into a document.\n"
      "  --port DEV        the serial device of the programming cable (/dev/ttyUSB0)\n"
      "  -o OUT.dat        the document to write\n"
@@ -53,13 +53,15 @@ constexpr Command kCommands[] = {
      "  --password PW     the radio's programming password\n"
      "  --base DOC.dat    take what the radio does not hold from this document\n"
      "  --yes             answer the confirmation question with yes\n"
-     "  --trace FILE      log every byte on the line to FILE\n"},
-    {"write", veltro::cli::RunWrite, "write --port DEV DOC.dat [--password PW] [--yes] [--trace FILE]",
+     "  --trace FILE      log every byte on the line to FILE\n"
+     "  --test-data       also read the factory calibration block, into OUT.ted\n"},
+    {"write", veltro::cli::RunWrite, "write --port DEV DOC.dat [--password PW] [--yes] [--trace FILE] [--test-data]",
      "Writes a document into the radio.\n"
      "  --port DEV        the serial device of the programming cable (/dev/ttyUSB0)\n"
      "  --password PW     the radio's programming password\n"
      "  --yes             answer the confirmation question with yes\n"
-     "  --trace FILE      log every byte on the line to FILE\n"},
+     "  --trace FILE      log every byte on the line to FILE\n"
+     "  --test-data       also write the factory calibration block from DOC.ted\n"},
     {"info", veltro::cli::RunInfo, "info --port DEV [--json] [--trace FILE]",
      "Reads the radio's service record (serial number, dates, dealer codes).\n"
      "  --port DEV        the serial device of the programming cable (/dev/ttyUSB0)\n"
@@ -82,6 +84,9 @@ constexpr Command kCommands[] = {
      "matter on paper) as a PDF file.\n"
      "  -o SHEET.pdf      the PDF file to write\n"
      "  --paper A4|Letter the paper size (default A4)\n"},
+    {"hex", veltro::cli::RunHex, "hex DOC.dat",
+     "Lists the memory image a write of the document would send, 16 bytes a line,\n"
+     "as the hex view shows it.\n"},
 };
 
 constexpr const char* kExitStatus = "Exit status: 0 success, 1 failure (the reason on stderr), 2 usage error.\n";

@@ -23,6 +23,8 @@ std::string_view FaultName(Fault fault) {
       return "repeat-request";
     case Fault::Corrupt:
       return "corrupt";
+    case Fault::WrongAddress:
+      return "wrong-address";
   }
   return "?";
 }
@@ -44,7 +46,7 @@ std::optional<std::set<long>> ParseFrameList(std::string_view text) {
   return frames;
 }
 
-Fault FaultPlan::Decide(long frameNumber, bool isWrite) {
+Fault FaultPlan::Decide(long frameNumber, bool isWrite, bool isRead) {
   if (silent || drop.count(frameNumber)) return Fault::Drop;
   if (dropRate > 0) {
     // Drawn for every frame so a seed gives the same pattern on every run.
@@ -53,6 +55,7 @@ Fault FaultPlan::Decide(long frameNumber, bool isWrite) {
   }
   if (isWrite && repeatRequest.count(frameNumber)) return Fault::RepeatRequest;
   if (corrupt.count(frameNumber)) return Fault::Corrupt;
+  if (isRead && wrongAddress.count(frameNumber)) return Fault::WrongAddress;
   return Fault::None;
 }
 

@@ -16,6 +16,7 @@ enum class Fault {
   Drop,           // no answer at all
   RepeatRequest,  // a write frame answered with 0x0A; the data is not kept
   Corrupt,        // the answer goes out with one bit flipped
+  WrongAddress,   // a read answered with a well-formed reply for the block 16 bytes lower
 };
 
 std::string_view FaultName(Fault fault);
@@ -29,12 +30,14 @@ class FaultPlan {
   std::set<long> drop;
   std::set<long> repeatRequest;
   std::set<long> corrupt;
+  std::set<long> wrongAddress;
   double dropRate = 0;  // 0..1
   bool silent = false;
 
   void Seed(std::uint32_t seed) { random_.seed(seed); }
-  // The fault for frame number n; a repeat request only applies to write frames.
-  Fault Decide(long frameNumber, bool isWrite);
+  // The fault for frame number n; a repeat request only applies to write
+  // frames, a wrong address only to read frames.
+  Fault Decide(long frameNumber, bool isWrite, bool isRead = false);
 
  private:
   std::mt19937 random_{1};

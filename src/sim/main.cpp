@@ -179,7 +179,8 @@ class Simulator {
  private:
   void Answer(const Frame& frame, Clock::time_point startedAt, Clock::time_point completeAt) {
     ++frameNumber_;
-    const Fault fault = options_.faults.Decide(frameNumber_, frame.kind == FrameKind::Write);
+    const Fault fault =
+        options_.faults.Decide(frameNumber_, frame.kind == FrameKind::Write, frame.kind == FrameKind::Read);
     const Outcome outcome = radio_.Handle(frame, fault);
     LogEntry in;
     in.startMicros = Micros(startedAt);

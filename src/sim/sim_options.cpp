@@ -116,6 +116,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& words,
       if (!frames(options.faults.repeatRequest)) return std::nullopt;
     } else if (word == "--corrupt") {
       if (!frames(options.faults.corrupt)) return std::nullopt;
+    } else if (word == "--wrong-address") {
+      if (!frames(options.faults.wrongAddress)) return std::nullopt;
     } else if (word == "--drop-rate") {
       if (!value(text)) return std::nullopt;
       const auto rate = ParseRate(text);
@@ -185,6 +187,9 @@ e.g. 5,130-133:
   --repeat-request LIST
                      answer these write frames with 0x0A, "send it again"
   --corrupt LIST     answer these frames with one bit wrong
+  --wrong-address LIST
+                     answer these read frames with a well-formed reply for
+                     the block 16 bytes lower (0x1FE0 for 0x1FF0)
   --silent           answer nothing at all (a radio that is switched off)
 
   --link PATH        make PATH a symlink to the serial device
@@ -197,6 +202,7 @@ The protocol, as the radio sees it (CHK = sum of AH, AL, LEN and the data, mod 2
   'R' AH AL 10               -> 'W' AH AL 10 data(16) CHK 06
   'W' AH AL 10 data(16) CHK 06 -> 06 (0A when CHK is wrong)
   "END"                      -> 06
+  Address 0x1FF0 (AH AL = 1F F0) is the 16-byte factory calibration block.
 )";
 }
 

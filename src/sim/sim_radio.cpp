@@ -39,6 +39,14 @@ Outcome SimRadio::Handle(const Frame& frame, Fault fault) {
       outcome.reply.back() ^= 0x01;
     outcome.note = "corrupted";
   }
+  if (fault == Fault::WrongAddress && outcome.reply.size() == 22) {
+    // Well formed, checksum and all, but for the block below the one asked for.
+    const int other = (outcome.address - kBlockLength) & 0xFFFF;
+    outcome.reply[1] = static_cast<std::uint8_t>(other >> 8);
+    outcome.reply[2] = static_cast<std::uint8_t>(other & 0xFF);
+    outcome.reply[20] = BlockChecksum(&outcome.reply[1], 19);
+    outcome.note = "answered for another address";
+  }
   return outcome;
 }
 

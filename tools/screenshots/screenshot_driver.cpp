@@ -3,12 +3,13 @@
 // shown it, and saves screenshots of the whole screen: the main window, then
 // the about box and the port dialog, each opened through its menu item, then
 // the channel grid with a few channels, the channel edit window and the
-// batch window, then each settings window.
+// batch window, then each settings window, then the factory test-data
+// dialog and the hex view.
 //
 //   veltro-screenshot-driver OUT_PREFIX      -> OUT_PREFIX-main.png, -about.png, -port.png,
 //                                               -grid.png, -edit.png, -batch.png,
 //                                               -options.png, -fm.png, -message.png,
-//                                               -import.png, -print.png
+//                                               -import.png, -print.png, -testdata.png, -hex.png
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -208,5 +209,9 @@ int main(int argc, char** argv) {
   ok = ShootChannelWindows(main, prefix) && ok;
   ok = ShootSettingsWindows(main, prefix) && ok;
   ok = ShootInterchange(main, prefix) && ok;
+  // The factory dialogs, whose menu item and toolbar button are hidden on
+  // an ordinary installation.
+  ok = ShootModal(main, "mnuTestData", prefix + QStringLiteral("-testdata.png")) && ok;
+  ok = ShootModal(main, "BtnHex", prefix + QStringLiteral("-hex.png")) && ok;
   return ok ? 0 : 1;
 }

@@ -55,7 +55,7 @@ class AppContext : public core::PreferencesSink {
   // Damaged settings files kept aside at start-up ("Setting.ini.damaged"),
   // told to the user once the main window is shown.
   std::vector<std::string> damagedSettingsKept;
-  bool TestDataMode = false;        // factory test-data mode (TestData.ini marker)
+  // The factory test-data mode is ws.TestDataMode.
   bool IsDeveloperMachine = false;  // shows the hex-view toolbar button
   AppOptions options;
   std::string executableName = "veltro-cps";

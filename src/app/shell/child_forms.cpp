@@ -24,6 +24,10 @@
 #include "app/link/radio_link_setup.h"
 #define VELTRO_HAVE_RADIO_COMMANDS 1
 #endif
+#if __has_include("app/factory/factory_tools_setup.h")
+#include "app/factory/factory_tools_setup.h"
+#define VELTRO_HAVE_FACTORY_TOOLS 1
+#endif
 
 namespace veltro::app {
 
@@ -45,6 +49,10 @@ void RegisterBuiltForms(frmMain& main) {
 #endif
 #ifdef VELTRO_HAVE_RADIO_COMMANDS
   InstallRadioCommands(main);
+#endif
+#ifdef VELTRO_HAVE_FACTORY_TOOLS
+  // The test-data dialog and the hex view.
+  InstallFactoryTools(main);
 #endif
 #ifdef VELTRO_HAVE_HELP
   main.RegisterModalDialog(QStringLiteral("HelpTopic"),

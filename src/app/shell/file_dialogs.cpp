@@ -1,6 +1,7 @@
 #include "app/shell/file_dialogs.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace veltro::app {
 
@@ -13,8 +14,10 @@ std::optional<QString> QtFileDialogs::OpenFileName(QWidget* parent, const QStrin
 std::optional<QString> QtFileDialogs::SaveFileName(QWidget* parent, const QString& filter, const QString& preset) {
   QFileDialog dialog(parent, QString(), preset, filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  // A name typed without an extension still lands in a file the open filter shows.
-  dialog.setDefaultSuffix(QStringLiteral("dat"));
+  // A name typed without an extension still lands in a file the open filter
+  // shows; a dialog without a filter adds nothing.
+  const QRegularExpressionMatch suffix = QRegularExpression(QStringLiteral("\\(\\*\\.(\\w+)\\)")).match(filter);
+  if (suffix.hasMatch()) dialog.setDefaultSuffix(suffix.captured(1));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst();
 }

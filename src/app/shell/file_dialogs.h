@@ -1,6 +1,7 @@
 #pragma once
 // The open and save file dialogs, behind a seam so the widget tests can
 // answer them. filter: "Text (*.dat)" style; an empty result is "cancelled".
+// The save dialog adds the filter's extension to a name typed without one.
 #include <QString>
 #include <optional>
 

@@ -327,7 +327,7 @@ void frmMain::Load() {
        {"MnuTestFre", "mnuHelpTopic", "mnuWindowTileHorizontal", "mnuWindowTileVertical", "mnuWindowArrangeIcons"}) {
     MenuAction(hidden)->setVisible(false);
   }
-  MenuAction("mnuTestData")->setVisible(ctx_.TestDataMode);
+  MenuAction("mnuTestData")->setVisible(ctx_.ws.TestDataMode);
   ShowCHInfo(false);
   RestoreGeometry();
   prevLanguage_ = ctx_.LanguageId();
@@ -421,7 +421,7 @@ void frmMain::LoadTree() {
   add("N9", 12011);
   add("N10", 12012);
   add("N6", 12006);
-  if (ctx_.TestDataMode) add("N11", 12013);
+  if (ctx_.ws.TestDataMode) add("N11", 12013);
   add("N7", 12007);
   treePanel_->Rebuild(QString::fromStdString(core::ModelDisplayName(ctx_.ws.current.CurModelName)), nodes);
   MenuAction("MnuDTMF")->setVisible(dtmf);

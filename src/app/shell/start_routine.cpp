@@ -3,9 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSysInfo>
+#include <cstdlib>
 
 #include "core/document/catalogue.h"
 #include "core/document/new_document.h"
+#include "core/factory/developer_machine.h"
+#include "core/factory/test_data_mode.h"
 #include "core/shell/batch_flag_store.h"
 #include "core/shell/feature_flag_store.h"
 #include "core/shell/fixed_record.h"
@@ -130,6 +134,15 @@ StartResult StartRoutine(const AppFolders& folders, const AppOptions& options, c
     result.handedOver = true;
     return result;
   }
+
+  // The factory tools: the test-data mode from its marker file (read as
+  // bytes), the hex view on a developer machine.
+  constexpr std::size_t kMarkerReadLimit = 4096;
+  ctx.ws.TestDataMode = core::DecideTestDataMode(
+      ctx.files().Read(folders.program + "/" + std::string(core::kTestDataMarkerName), kMarkerReadLimit),
+      std::getenv("VELTRO_TEST_DATA"));
+  ctx.IsDeveloperMachine =
+      core::IsDeveloperMachine(QSysInfo::machineHostName().toStdString(), std::getenv("VELTRO_DEVELOPER"));
 
   // The application title names the geometry settings and every message box.
   if (QCoreApplication::instance()) QCoreApplication::setApplicationName(ctx.AppTitle());

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/channels/text_keys.h"
 #include "app/dialogs/dialog_support.h"
 #include "app/shell/file_dialogs.h"
 #include "app/widgets/no_context_menu.h"
 #include "app/widgets/ok_cancel_row.h"
+#include "app/widgets/text_keys.h"
 #include "core/factory/test_data_file.h"
 
 namespace veltro::app {

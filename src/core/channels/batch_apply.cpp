@@ -1,6 +1,7 @@
 #include "core/channels/batch_apply.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -190,6 +191,8 @@ BatchSettings NormaliseBatchSettings(const BatchSettings& settings, const BandLi
   if (on[kBatchRxTone]) s.rxToneInterval = DefaultData(s.rxToneInterval);
   if (on[kBatchTxTone]) s.txToneInterval = DefaultData(s.txToneInterval);
   if (on[kBatchName]) {
+    // Names are stored in upper case, as every name entry stores them.
+    for (char& c : s.nameText) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     s.nameStart = DefaultData(s.nameStart);
     s.nameStep = NumberedStepText(s.nameStep, s.nameStart);
   }
@@ -205,6 +208,17 @@ BatchRange BatchRangeOf(const BatchSettings& settings) {
   const int from = static_cast<int>(IntegerOf(BatchRangeText(settings.rangeFrom)));
   const int to = static_cast<int>(IntegerOf(BatchRangeText(settings.rangeTo)));
   return to < from ? BatchRange{to, from} : BatchRange{from, to};
+}
+
+bool BatchOverwritesChannels(const RadioDocument& document, const BatchSettings& settings) {
+  const BatchRange range = BatchRangeOf(settings);
+  const bool anyField = std::find(settings.selected.begin(), settings.selected.end(), true) != settings.selected.end();
+  for (int n = kFirstChannel; n <= kLastChannel; ++n) {
+    if (!FindChannel(document, n)) continue;
+    const bool inside = n >= range.from && n <= range.to;
+    if (inside ? anyField : settings.clearOutside) return true;
+  }
+  return false;
 }
 
 BatchRandom ClockSeededRandom() {

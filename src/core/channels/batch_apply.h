@@ -109,6 +109,11 @@ struct BatchRange {
 };
 BatchRange BatchRangeOf(const BatchSettings& settings);
 
+// True when applying would change or remove channels that exist: a field is
+// chosen and the range holds a channel, or channels outside the range are
+// to be cleared. The window asks before such an Apply.
+bool BatchOverwritesChannels(const RadioDocument& document, const BatchSettings& settings);
+
 // A number in [0, 1) for random tones.
 using BatchRandom = std::function<double()>;
 // A generator seeded from the clock.

@@ -330,5 +330,34 @@ TEST(ApplyBatch, NormalisingTouchesOnlySelectedFields) {
   EXPECT_EQ(n.idStart, "1");
 }
 
+TEST(BatchOverwritesChannels, OnlyWhenAnExistingChannelWouldChange) {
+  ChannelTable table({{5, "440"}, {20, "445"}});
+  struct Case {
+    const char* name;
+    BatchSettings settings;
+    bool overwrites;
+  };
+  BatchSettings clearing = Range(Only({kBatchTxPower}), "1", "4");
+  clearing.clearOutside = true;
+  const Case cases[] = {
+      {"range holds channel 5", Range(Only({kBatchTxPower}), "3", "6"), true},
+      {"reversed range holds channel 5", Range(Only({kBatchTxPower}), "6", "3"), true},
+      {"range of empty channels", Range(Only({kBatchRxFreq}), "6", "19"), false},
+      {"no field chosen", Range(Only({}), "1", "128"), false},
+      {"all channels", Only({kBatchName}), true},
+      {"clearing the channels outside", clearing, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BatchOverwritesChannels(table.ws.document, c.settings), c.overwrites) << c.name;
+}
+
+TEST(ApplyBatch, NamesAreStoredInUpperCase) {
+  ChannelTable table({{1, "440"}, {2, "441"}});
+  BatchSettings s = Range(Only({kBatchName}), "1", "2");
+  s.nameText = "abc1";
+  Apply(table, s);
+  EXPECT_EQ(table.At(1).ChName.Cut(), "ABC1");
+  EXPECT_EQ(table.At(2).ChName.Cut(), "ABC1");
+}
+
 }  // namespace
 }  // namespace veltro::core

@@ -1,14 +1,15 @@
 // Starts the program as veltro-cps does (start routine, main window with
 // every built window registered, no splash), waits until the X server has
-// shown it, and saves screenshots of the whole screen: the main window, then
-// the about box and the port dialog, each opened through its menu item, then
-// the channel grid with a few channels, the channel edit window and the
-// batch window, then each settings window, then the factory test-data
-// dialog and the hex view.
+// shown it, and saves screenshots of the whole screen: the main window at
+// its first-start size, the progress window of a read, then the about box
+// and the port dialog, each opened through its menu item, then the channel
+// grid with a few channels, the channel edit window, the batch window, the
+// grid maximised, then each settings window, the factory test-data dialog
+// and the hex view.
 //
-//   veltro-screenshot-driver OUT_PREFIX      -> OUT_PREFIX-main.png, -about.png, -port.png,
-//                                               -grid.png, -edit.png, -batch.png,
-//                                               -options.png, -fm.png, -message.png,
+//   veltro-screenshot-driver OUT_PREFIX      -> OUT_PREFIX-main.png, -progress.png, -about.png,
+//                                               -port.png, -grid.png, -edit.png, -batch.png,
+//                                               -maxgrid.png, -options.png, -fm.png, -message.png,
 //                                               -import.png, -print.png, -testdata.png, -hex.png
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <functional>
 
 #include "app/channels/frm_comm_ch_info.h"
+#include "app/link/frm_progress.h"
 #include "app/shell/child_forms.h"
 #include "app/shell/file_dialogs.h"
 #include "app/shell/main_window.h"
@@ -92,8 +94,6 @@ bool ShootChannelWindows(veltro::app::frmMain& main, const QString& prefix) {
   }
   auto* grid = main.ChildAs<veltro::app::frmCommChInfo>(QStringLiteral("frmCommChInfo"));
   if (grid == nullptr) return false;
-  // Room for the whole grid beside the tree.
-  main.setGeometry(8, 24, 1264, 820);
   grid->SetCurrentCell(3, 1);
   Settle();
   bool ok = SaveScreen(prefix + QStringLiteral("-grid.png"));
@@ -102,6 +102,22 @@ bool ShootChannelWindows(veltro::app::frmMain& main, const QString& prefix) {
   ok = SaveScreen(prefix + QStringLiteral("-edit.png")) && ok;
   ctx.BatchFlags.fill(1);
   ok = ShootModal(main, "MnuCHBatch", prefix + QStringLiteral("-batch.png")) && ok;
+  main.CloseWindowByName(QStringLiteral("FrmCHInfoEdit"));
+  main.showMaximized();
+  if (auto* frame = grid->parentWidget()) frame->showMaximized();
+  Settle();
+  ok = SaveScreen(prefix + QStringLiteral("-maxgrid.png")) && ok;
+  return ok;
+}
+
+// The progress window of a read, part way, with its Cancel button.
+bool ShootProgress(veltro::app::frmMain& main, const QString& prefix) {
+  veltro::app::FrmProgress progress(main.context().texts(), veltro::core::LinkOperation::Read, &main);
+  progress.show();
+  progress.SetProgressValue(40);
+  Settle();
+  const bool ok = SaveScreen(prefix + QStringLiteral("-progress.png"));
+  progress.Finish();
   return ok;
 }
 
@@ -204,6 +220,7 @@ int main(int argc, char** argv) {
   Settle();
 
   bool ok = SaveScreen(prefix + QStringLiteral("-main.png"));
+  ok = ShootProgress(main, prefix) && ok;
   ok = ShootModal(main, "mnuHelpAbout", prefix + QStringLiteral("-about.png")) && ok;
   ok = ShootModal(main, "mnuComm", prefix + QStringLiteral("-port.png")) && ok;
   ok = ShootChannelWindows(main, prefix) && ok;

@@ -12,7 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -34,6 +37,7 @@ namespace {
 constexpr int kText2MaxLength[FrmCHBatch::kTextBoxes] = {9, 6, 8, 9, 6, 2, 2, 6, 6, 6, 10, 10};
 constexpr int kIdStartBox = 10;
 constexpr int kNameTextBox = 7;
+constexpr int kOverwriteQuestion = 35004;
 
 // Entries of Combo1(2)..Combo1(9), by language text. The lockout list offers
 // the three values the field holds (0..2).
@@ -78,7 +82,14 @@ FrmCHBatch::FrmCHBatch(frmMain& main, QWidget* parent)
   Frame2 = BuildSelectionPage();
   pages_->addWidget(Frame1);
   pages_->addWidget(Frame2);
-  layout->addWidget(pages_, 1);
+  // On a small or strongly scaled screen the fields scroll and the buttons
+  // below them stay in reach.
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName(QStringLiteral("FieldScroller"));
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  scroll_->setWidget(pages_);
+  layout->addWidget(scroll_, 1);
 
   auto* buttons = new QHBoxLayout();
   const auto button = [this, buttons](const char* name) {
@@ -110,6 +121,67 @@ FrmCHBatch::FrmCHBatch(frmMain& main, QWidget* parent)
   InitShowList();
   ChangShowByLanguage();
   SetShowData();
+  RecallInputs();
+  FitToScreen();
+}
+
+void FrmCHBatch::FitToScreen() {
+  const QSize fields = pages_->sizeHint();
+  scroll_->setMinimumSize(fields);
+  // Room for the title bar and the frame the window manager adds.
+  const int frame = style()->pixelMetric(QStyle::PM_TitleBarHeight) +
+                    2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth) + 16;
+  const QSize room = screen()->availableGeometry().size() - QSize(frame, frame);
+  const QSize excess = (sizeHint() - room).expandedTo(QSize(0, 0));
+  scroll_->setMinimumSize((fields - excess).expandedTo(QSize(0, 0)));
+  resize(sizeHint().boundedTo(room));
+}
+
+// The inputs of the range and the value page live as long as the program:
+// the window opens again with what was last typed and chosen. Which fields
+// are offered (the selection page) has its own store.
+QList<QWidget*> FrmCHBatch::RememberedInputs() const {
+  QList<QWidget*> inputs;
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (Frame2->isAncestorOf(w)) continue;
+    const auto* button = qobject_cast<QAbstractButton*>(w);
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || (button && button->isCheckable())) inputs << w;
+  }
+  return inputs;
+}
+
+void FrmCHBatch::RememberInputs() {
+  for (QWidget* w : RememberedInputs()) {
+    QString value;
+    if (auto* box = qobject_cast<QLineEdit*>(w)) value = box->text();
+    if (auto* list = qobject_cast<QComboBox*>(w)) value = QString::number(list->currentIndex());
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) value = button->isChecked() ? QStringLiteral("1") : QString();
+    ctx_.batchInputs[w->objectName()] = value;
+  }
+}
+
+void FrmCHBatch::RecallInputs() {
+  if (ctx_.batchInputs.empty()) return;
+  adjusting_ = true;
+  for (QWidget* w : RememberedInputs()) {
+    const auto kept = ctx_.batchInputs.find(w->objectName());
+    if (kept == ctx_.batchInputs.end()) continue;
+    if (auto* box = qobject_cast<QLineEdit*>(w)) box->setText(kept->second);
+    if (auto* list = qobject_cast<QComboBox*>(w)) {
+      const int index = kept->second.toInt();
+      if (index < list->count()) list->setCurrentIndex(index);
+    }
+    // Only the chosen option of a group is set: it unsets the others.
+    if (auto* button = qobject_cast<QAbstractButton*>(w); button && !kept->second.isEmpty()) button->setChecked(true);
+    if (auto* check = qobject_cast<QCheckBox*>(w)) check->setChecked(!kept->second.isEmpty());
+  }
+  adjusting_ = false;
+  UpdateEnabling();
+}
+
+void FrmCHBatch::done(int result) {
+  RememberInputs();
+  QDialog::done(result);
 }
 
 FrmCHBatch::~FrmCHBatch() = default;
@@ -523,7 +595,12 @@ bool FrmCHBatch::eventFilter(QObject* watched, QEvent* event) {
     if (c.isNull()) return false;
     const bool nameText = box == Text2[kNameTextBox];
     const bool frequency = std::find(Text2.begin(), Text2.begin() + 5, box) != Text2.begin() + 5;
-    if (nameText) return !(IsDigit(c) || IsUpperLetter(c) || (c >= u'a' && c <= u'z'));
+    if (nameText && c >= u'a' && c <= u'z') {
+      // Names are entered in upper case.
+      box->insert(QString(c.toUpper()));
+      return true;
+    }
+    if (nameText) return !(IsDigit(c) || IsUpperLetter(c));
     if (frequency) return !(IsDigit(c) || c == u'.');
     return !IsDigit(c);
   }
@@ -618,8 +695,17 @@ void FrmCHBatch::CommandApply_Click() {
     show(10, settings.idStart);
     show(11, settings.idStep);
   }
+  if (on[core::kBatchName]) show(kNameTextBox, settings.nameText);
   adjusting_ = false;
 
+  // One question before channels that are set already change or go.
+  if (core::BatchOverwritesChannels(ctx_.ws.document, settings)) {
+    core::Prompt question;
+    question.textId = kOverwriteQuestion;
+    question.buttons = core::Buttons::OkCancel;
+    question.icon = core::Icon::Question;
+    if (ctx_.prompter().Ask(question) != core::Answer::Ok) return;
+  }
   const core::ChannelContext channels{ctx_.ws, ctx_.prompter(), main_.channelViews()};
   core::ApplyBatch(channels, settings, core::ClockSeededRandom());
   if (auto* grid = main_.ChildAs<frmCommChInfo>(QLatin1String(form::kChannelGrid))) grid->SetGridData();

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QStackedWidget;
 class QWidget;
 
@@ -74,6 +75,8 @@ class FrmCHBatch : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Closing keeps the inputs for the next opening.
+  void done(int result) override;
 
  private:
   QString Text(int number) const;
@@ -84,12 +87,17 @@ class FrmCHBatch : public QDialog {
   void CommandFun_Click();
   void UpdateEnabling();
   void FilterTextChange(QLineEdit* box);
+  void FitToScreen();
+  QList<QWidget*> RememberedInputs() const;
+  void RememberInputs();
+  void RecallInputs();
   // Every control of field k (label and inputs) on the value page.
   std::array<std::vector<QWidget*>, kFields> fieldControls_;
 
   frmMain& main_;
   AppContext& ctx_;
   QStackedWidget* pages_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
   bool adjusting_ = false;
 };
 

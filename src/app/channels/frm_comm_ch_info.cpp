@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <set>
 
@@ -129,8 +130,10 @@ frmCommChInfo::frmCommChInfo(frmMain& main, QWidget* parent) : QWidget(parent), 
   ScrollTimer.setInterval(500);
 
   Guarded(prompter(), "frmCommChInfo_Form_Load", [this] {
-    resize(ScreenTwipsX(this, kWindowWidth), ScreenTwipsY(this, kWindowHeight));
     InitShowGrid();
+    // A wider name column widens the window by as much.
+    resize(ScreenTwipsX(this, kWindowWidth) + NameColumnExtra(), ScreenTwipsY(this, kWindowHeight));
+    LayOutControls();
     ChangShowByLanguage();
     SetGridData();
     cellEventsOff_ = true;
@@ -162,9 +165,9 @@ void frmCommChInfo::InitShowGrid() {
   Guarded(prompter(), "frmCommChInfo_InitShowGridError", [this] {
     MSFlexGrid1 = new ChannelFlexGrid(kRows, kColumns, this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1->setGeometry(ScreenTwipsRect(this, kGridLeft, kGridTop, kGridWidth, kGridHeight));
     for (int col = 0; col < kColumns; ++col) {
-      MSFlexGrid1->setColumnWidth(col, ScreenTwipsX(this, kColumnWidths[col]));
+      MSFlexGrid1->setColumnWidth(
+          col, ScreenTwipsX(this, kColumnWidths[col]) + (col == kNameColumn ? NameColumnExtra() : 0));
       auto* title = new QTableWidgetItem();
       title->setForeground(kHeaderColour);
       title->setTextAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
@@ -224,10 +227,6 @@ void frmCommChInfo::InitShowGrid() {
     CommandHelp->setObjectName(QStringLiteral("CommandHelp"));
     CommandClose = new QPushButton(this);
     CommandClose->setObjectName(QStringLiteral("CommandClose"));
-    const int right = kGridLeft + kGridWidth;
-    CommandClose->setGeometry(ScreenTwipsRect(this, right - 1200, kButtonTop, 1200, kButtonHeight));
-    CommandHelp->setGeometry(ScreenTwipsRect(this, right - 2520, kButtonTop, 1200, kButtonHeight));
-    CommandCHInfoEdit->setGeometry(ScreenTwipsRect(this, right - 4440, kButtonTop, 1800, kButtonHeight));
     for (QPushButton* button : {CommandCHInfoEdit, CommandHelp, CommandClose}) button->setAutoDefault(false);
 
     // The view does not scroll by itself: the new current cell is brought
@@ -346,6 +345,12 @@ void frmCommChInfo::SetGridData() {
     SetShowEditData();
     main_.LoadTree();
   });
+}
+
+bool frmCommChInfo::ReShowDocument() {
+  SetGridData();
+  UpdateCommandStates();
+  return true;
 }
 
 void frmCommChInfo::reShowGrid(int rRow) {
@@ -507,8 +512,8 @@ void frmCommChInfo::EnterCell() {
   const int row = CurrentRow();
   const int col = CurrentCol();
   setWindowTitle(Text(kCaption) + QStringLiteral(" ") + QString::number(row) + QStringLiteral("]"));
-  // Leaving a text editor stores what it holds into the cell it covered.
-  if ((Text1->isVisible() && Text1->isModified()) || (Text2->isVisible() && Text2->isModified())) CommitGridEdit();
+  // Leaving an editor stores what it holds into the cell it covered.
+  if (EditorModified()) CommitGridEdit();
   MSFlexGrid1->setFocus();
   prevEditCell_ = EditCell_;
   if (skipColumnChecksOnce_) {
@@ -588,6 +593,7 @@ void frmCommChInfo::EnterGridEdit() {
 void frmCommChInfo::HideEditors() {
   for (QWidget* editor : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2)}) editor->hide();
   for (QComboBox* list : Combo) list->hide();
+  listModified_ = false;
 }
 
 void frmCommChInfo::SetEditDisable() {
@@ -620,6 +626,7 @@ void frmCommChInfo::CommitGridEdit() {
     } else if (col == kNameColumn && Text2->isVisible()) {
       CommitText2();
     } else if (QComboBox* list = ListOfColumn(col); list && list->isVisible() && list->currentIndex() >= 0) {
+      listModified_ = false;
       SetCell(row, col, list->currentText());
       core::SetChannelValue(Channels(), row, col, list->currentIndex());
     }
@@ -660,12 +667,17 @@ void frmCommChInfo::CommitList(int listIndex) {
     QComboBox* list = Combo.at(static_cast<std::size_t>(listIndex));
     if (!list->isVisible() || ListOfColumn(EditCell_.x()) != list) return;
     listArmed_ = true;
+    if (listTyping_) {
+      listTyping_ = false;
+      listModified_ = true;
+      return;
+    }
     CommitGridEdit();
   });
 }
 
 void frmCommChInfo::CommitPendingEdits() {
-  if ((Text1->isVisible() && Text1->isModified()) || (Text2->isVisible() && Text2->isModified())) {
+  if (EditorModified()) {
     Guarded(prompter(), "frmCommChInfo_SetShowEditData", [this] { CommitGridEdit(); });
   }
 }
@@ -679,6 +691,7 @@ bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event) {
       ShowHelp(this, ctx_.folders().program, ctx_.LanguageId(), HelpContext());
       return true;
     }
+    if (IsCellEditor(watched) && EditorKeyPress(key)) return true;
     if (watched == Text1) return Text1_KeyPress(key);
     if (watched == Text2) return Text2_KeyPress(key);
     if (watched == MSFlexGrid1 && IsEnterKey(key)) {
@@ -687,17 +700,88 @@ bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     for (std::size_t i = 0; i < Combo.size(); ++i) {
-      if (watched == Combo[i]) return Combo_KeyPress(static_cast<int>(i), key);
+      if (watched == Combo[i]) {
+        // A typed character selects by type-ahead: the choice is stored
+        // when the cell is left, not at each key.
+        listTyping_ = !PrintableChar(key).isNull();
+        return Combo_KeyPress(static_cast<int>(i), key);
+      }
     }
+  } else if (event->type() == QEvent::ShortcutOverride && (watched == Text1 || watched == Text2)) {
+    // The text boxes never cut, copy or paste text: those keys run the
+    // channel commands of the grid instead.
+    if (IsAlwaysDiscarded(static_cast<QKeyEvent*>(event))) return true;
   } else if (event->type() == QEvent::FocusOut) {
-    // Leaving a text editor commits it (a click elsewhere, another window).
-    if ((watched == Text1 && Text1->isModified()) || (watched == Text2 && Text2->isModified())) {
+    // Leaving an editor commits it (a click elsewhere, another window); a
+    // list's own drop-down does not count as leaving.
+    const bool ownPopup = listModified_ && static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
+    if (IsCellEditor(watched) && EditorModified() && !ownPopup) {
       if (static_cast<QWidget*>(watched)->isVisible() && static_cast<QWidget*>(watched)->isEnabled()) {
         Guarded(prompter(), "frmCommChInfo_SetShowEditData", [this] { CommitGridEdit(); });
       }
     }
   }
+  // Any other input to a list is not type-ahead (queries the list answers
+  // while it handles a key do not count).
+  switch (event->type()) {
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      if (std::find(Combo.begin(), Combo.end(), watched) != Combo.end()) listTyping_ = false;
+      break;
+    default:
+      break;
+  }
   return QWidget::eventFilter(watched, event);
+}
+
+bool frmCommChInfo::IsCellEditor(const QObject* watched) const {
+  if (watched == Text1 || watched == Text2) return true;
+  return std::find(Combo.begin(), Combo.end(), watched) != Combo.end();
+}
+
+bool frmCommChInfo::EditorModified() const {
+  return (Text1->isVisible() && Text1->isModified()) || (Text2->isVisible() && Text2->isModified()) || listModified_;
+}
+
+bool frmCommChInfo::EditorKeyPress(const QKeyEvent* key) {
+  if (key->modifiers() & ~(Qt::KeypadModifier)) return false;
+  if (key->key() == Qt::Key_Escape) {
+    RestoreEditor();
+    return true;
+  }
+  if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+    // The row above or below, in the same column; leaving the cell stores
+    // what its editor holds, as Enter does.
+    const int row = CurrentRow() + (key->key() == Qt::Key_Up ? -1 : 1);
+    if (core::IsChannelNumber(row)) {
+      Guarded(prompter(), "frmCommChInfo_GridNextLine", [this, row] { SetCurrentCell(row, CurrentCol()); });
+    }
+    return true;
+  }
+  return false;
+}
+
+void frmCommChInfo::RestoreEditor() {
+  // The cell still shows what is stored: the editor takes it back, and
+  // nothing is left to commit.
+  const QString stored = CellText(EditCell_.y(), EditCell_.x());
+  if (Text1->isVisible()) {
+    Text1->setText(stored);
+    Text1->setModified(false);
+    Text1->selectAll();
+  }
+  if (Text2->isVisible()) {
+    Text2->setText(QString::fromStdString(core::CutText(stored.toStdString())));
+    Text2->setModified(false);
+    Text2->selectAll();
+  }
+  for (QComboBox* list : Combo) {
+    if (list->isVisible()) list->setCurrentIndex(list->findText(stored, Qt::MatchExactly));
+  }
+  listModified_ = false;
 }
 
 bool frmCommChInfo::Text1_KeyPress(QKeyEvent* key) {
@@ -748,7 +832,10 @@ bool frmCommChInfo::Text2_KeyPress(QKeyEvent* key) {
 bool frmCommChInfo::Combo_KeyPress(int listIndex, QKeyEvent* key) {
   if (!IsEnterKey(key)) return false;
   const std::string routine = "frmCommChInfo_Combo" + std::to_string(listIndex + 1) + "_KeyPress";
-  Guarded(prompter(), routine.c_str(), [this] { GridNextCol(); });
+  Guarded(prompter(), routine.c_str(), [this] {
+    if (listModified_) CommitGridEdit();
+    GridNextCol();
+  });
   return true;
 }
 
@@ -851,9 +938,40 @@ void frmCommChInfo::OnSubWindowActivated(QMdiSubWindow* window) {
   }
 }
 
+int frmCommChInfo::NameColumnExtra() const {
+  // Six of the widest name characters, with the cell's margins, unelided.
+  const int needed = fontMetrics().horizontalAdvance(QStringLiteral("WWWWWW")) +
+                     2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+  return std::max(0, needed - ScreenTwipsX(this, kColumnWidths[kNameColumn]));
+}
+
+void frmCommChInfo::LayOutControls() {
+  // The grid fills the window above the button row and keeps its margins
+  // of the opening size; the buttons keep to the bottom right corner.
+  const int left = ScreenTwipsX(this, kGridLeft);
+  const int top = ScreenTwipsY(this, kGridTop);
+  const int rightMargin = ScreenTwipsX(this, kWindowWidth - kGridLeft - kGridWidth);
+  const int bottomMargin = ScreenTwipsY(this, kWindowHeight - kButtonTop - kButtonHeight);
+  const int buttonGap = ScreenTwipsY(this, kButtonTop - kGridTop - kGridHeight);
+  const int buttonHeight = ScreenTwipsY(this, kButtonHeight);
+  const int buttonTop = height() - bottomMargin - buttonHeight;
+  const int right = width() - rightMargin;
+  MSFlexGrid1->setGeometry(left, top, std::max(right - left, 0), std::max(buttonTop - buttonGap - top, 0));
+  CommandClose->setGeometry(right - ScreenTwipsX(this, 1200), buttonTop, ScreenTwipsX(this, 1200), buttonHeight);
+  CommandHelp->setGeometry(right - ScreenTwipsX(this, 2520), buttonTop, ScreenTwipsX(this, 1200), buttonHeight);
+  CommandCHInfoEdit->setGeometry(right - ScreenTwipsX(this, 4440), buttonTop, ScreenTwipsX(this, 1800), buttonHeight);
+  // An open editor stays over its cell.
+  for (QWidget* editor :
+       std::initializer_list<QWidget*>{Text1, Text2, Combo[0], Combo[1], Combo[2], Combo[3], Combo[4]}) {
+    if (editor->isVisible()) PlaceEditor(editor, EditCell_.y(), EditCell_.x(), true);
+  }
+}
+
 void frmCommChInfo::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (MSFlexGrid1) ComputeVisibleRowCount();
+  if (!MSFlexGrid1 || !CommandClose) return;
+  LayOutControls();
+  ComputeVisibleRowCount();
 }
 
 void frmCommChInfo::closeEvent(QCloseEvent* event) {

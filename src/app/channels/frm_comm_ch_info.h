@@ -43,6 +43,8 @@ class frmCommChInfo : public QWidget, public ChannelGridForm {
   void ChangShowByLanguage() override;
   // Validates the focused editor so a value still being typed is stored.
   void CommitPendingEdits() override;
+  // Refills every row; the current cell and its editor stay where they are.
+  bool ReShowDocument() override;
   // Hides Text1, Text2 and the five lists.
   void SetEditDisable() override;
   int CurrentRow() const override;
@@ -134,6 +136,13 @@ class frmCommChInfo : public QWidget, public ChannelGridForm {
   bool Text1_KeyPress(QKeyEvent* key);
   bool Text2_KeyPress(QKeyEvent* key);
   bool Combo_KeyPress(int listIndex, QKeyEvent* key);
+  bool IsCellEditor(const QObject* watched) const;
+  // A text editor holds typed text, or a list a typed choice, not yet stored.
+  bool EditorModified() const;
+  // Escape, Up and Down in any cell editor.
+  bool EditorKeyPress(const QKeyEvent* key);
+  // Escape: the editor shows the cell's stored text again.
+  void RestoreEditor();
   void Text1_Enter();
   void MSFlexGrid1_Click();
   void MSFlexGrid1_DblClick();
@@ -143,6 +152,9 @@ class frmCommChInfo : public QWidget, public ChannelGridForm {
   void ShowEditWindow();
   void OnSubWindowActivated(QMdiSubWindow* window);
   void ComputeVisibleRowCount();
+  // How much wider than designed the name column must be for six characters.
+  int NameColumnExtra() const;
+  void LayOutControls();
   void ScrollIntoView(int row, int col);
 
   frmMain& main_;
@@ -156,6 +168,10 @@ class frmCommChInfo : public QWidget, public ChannelGridForm {
   int OLdTopRow_ = 1;
   bool CodeMoveTopRow_ = false;
   bool listArmed_ = false;
+  // The list's choice came from a typed character (type-ahead) ...
+  bool listTyping_ = false;
+  // ... and is stored when the cell is left.
+  bool listModified_ = false;
   int VisibleRowCount_ = 0;
   bool skipEnterOnce_ = false;
   bool skipColumnChecksOnce_ = false;

@@ -100,6 +100,11 @@ void FrmModelInfo::CommandOK_Click() {
     accept();
     return;
   }
+  // A changed document is offered for saving before it is discarded.
+  if (!main_.OfferToSave()) {
+    reject();
+    return;
+  }
   core::Prompt question;
   question.textId = 9016;
   question.titleId = 9019;

@@ -4,13 +4,14 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 #include "app/dialogs/dialog_support.h"
 
 namespace veltro::app {
 
 FrmProgress::FrmProgress(const core::TextSource& texts, core::LinkOperation operation, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       texts_(texts),
       operation_(operation) {
   setObjectName(QStringLiteral("FrmProgress"));
@@ -35,7 +36,12 @@ FrmProgress::FrmProgress(const core::TextSource& texts, core::LinkOperation oper
   layout->addWidget(label2_, 0, 1);
   layout->setColumnStretch(0, 1);
   layout->addWidget(progressBar1_, 1, 0, 1, 2);
+  CommandCancel = new QPushButton(this);
+  CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
+  CommandCancel->setAutoDefault(false);
+  layout->addWidget(CommandCancel, 2, 0, 1, 2, Qt::AlignRight);
   layout->setVerticalSpacing(8);
+  connect(CommandCancel, &QPushButton::clicked, this, &FrmProgress::RequestCancel);
 
   ChangShowByLanguage();
   SetProgressValue(0);
@@ -44,6 +50,14 @@ FrmProgress::FrmProgress(const core::TextSource& texts, core::LinkOperation oper
 void FrmProgress::ChangShowByLanguage() {
   setWindowTitle(TextOf(texts_, kCaptionBase + static_cast<int>(operation_)));
   label1_->setText(TextOf(texts_, kLabel));
+  CommandCancel->setText(TextOf(texts_, kCancelButton));
+}
+
+void FrmProgress::RequestCancel() {
+  if (finished_) return;
+  // Asked once: the session ends, then closes the window.
+  CommandCancel->setEnabled(false);
+  emit cancelRequested();
 }
 
 void FrmProgress::SetProgressValue(int percent) {
@@ -66,6 +80,8 @@ void FrmProgress::Finish() {
 }
 
 void FrmProgress::closeEvent(QCloseEvent* event) {
+  // The close box cancels; the session may end (and finish this window) at once.
+  if (!finished_) RequestCancel();
   if (finished_) {
     QDialog::closeEvent(event);
   } else {

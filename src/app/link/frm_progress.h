@@ -1,8 +1,9 @@
 #pragma once
 // FrmProgress: the modal progress window of a read or write. It blocks the
 // rest of the program while the session runs but not the event loop that
-// drives the session, has no buttons and cannot be closed by the user; the
-// session closes it when it finishes.
+// drives the session. Its Cancel button and its close box ask the session
+// to end (cancelRequested); the window itself closes only when the session
+// has finished. Escape does nothing.
 #include <QDialog>
 
 #include "core/common/text_source.h"
@@ -10,6 +11,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace veltro::app {
 
@@ -18,6 +20,7 @@ class FrmProgress : public QDialog {
  public:
   static constexpr int kCaptionBase = 9026;  // + operation: 9027 read, 9028 write
   static constexpr int kLabel = 9029;
+  static constexpr int kCancelButton = 9018;
 
   FrmProgress(const core::TextSource& texts, core::LinkOperation operation, QWidget* parent = nullptr);
 
@@ -30,7 +33,14 @@ class FrmProgress : public QDialog {
   // The session is over: the window may close now.
   void Finish();
 
+  QPushButton* CommandCancel = nullptr;
+
+ signals:
+  // The user wants the transfer to end (Cancel or the close box).
+  void cancelRequested();
+
  protected:
+  void RequestCancel();
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
 

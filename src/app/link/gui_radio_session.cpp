@@ -143,6 +143,9 @@ void GuiRadioSession::ShowProgress(core::LinkOperation operation) {
   delete progress_.data();
   progress_ = new FrmProgress(setup_.texts, operation, host_.DialogParent());
   progress_->setAttribute(Qt::WA_DeleteOnClose);
+  // Cancel ends the session as a failure: END is sent, the port closed and
+  // the document left as it was.
+  connect(progress_, &FrmProgress::cancelRequested, this, [this] { runner_->session().Cancel(); });
   // Modal for the user, but shown without a local event loop: the session
   // goes on in the program's own.
   progress_->show();

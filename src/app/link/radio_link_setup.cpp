@@ -19,6 +19,7 @@ class MainWindowSessionHost : public QObject, public SessionHost {
   void CommitBeforeWrite() override { main_.CommitOpenEdits(); }
   void CloseDocumentWindows() override { main_.CloseCurAllWindows(); }
   void ShowReadDocument() override {
+    main_.ResetUndoHistory();
     main_.ShowMainTxt();
     main_.Change_Language();
     main_.OpenChannelGrid();

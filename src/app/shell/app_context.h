@@ -5,6 +5,7 @@
 // state that outlives a session, and the seams through which the program
 // asks the user (Prompter, FileDialogs), which the widget tests replace.
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "core/common/prompter.h"
 #include "core/document/document_file.h"
 #include "core/document/new_document.h"
+#include "core/document/undo_history.h"
 #include "core/document/version_table.h"
 #include "core/document/workspace.h"
 #include "core/link/link_memory.h"
@@ -48,6 +50,8 @@ class AppContext : public core::PreferencesSink {
 
   // --- state -------------------------------------------------------------
   core::Workspace ws;
+  // The steps the user can undo and redo (Edit > Undo, Redo).
+  core::UndoHistory undo;
   core::VersionTable versions;
   core::LinkMemory link;      // NoEcho, ProgramPassword, last identification
   core::SetupSettings setup;  // setup.CommPortNo is CommPortNo; IsFirstRun
@@ -58,6 +62,8 @@ class AppContext : public core::PreferencesSink {
   // The factory test-data mode is ws.TestDataMode.
   bool IsDeveloperMachine = false;  // shows the hex-view toolbar button
   AppOptions options;
+  // The batch window's last inputs by control name, for this run only.
+  std::map<QString, QString> batchInputs;
   std::string executableName = "veltro-cps";
 
   // --- language ----------------------------------------------------------

@@ -18,6 +18,10 @@ class ChildForm {
   // Validates the window's controls so a value still being typed is stored
   // into the document (before a read or write, and before Save).
   virtual void CommitPendingEdits() {}
+  // Shows the working document again after an undo or redo replaced it.
+  // False (the default) when the window cannot: the main window then closes
+  // it and opens it again in its place.
+  virtual bool ReShowDocument() { return false; }
 };
 
 // The channel grid (frmCommChInfo).

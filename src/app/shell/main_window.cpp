@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,6 +16,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "app/interchange/channel_interchange.h"
 #include "app/link/read_backup.h"
@@ -28,6 +30,9 @@
 // pulled in by name.
 static void InitToolbarIcons() {
   Q_INIT_RESOURCE(toolbar_icons);
+}
+static void InitAppIcon() {
+  Q_INIT_RESOURCE(app_icon);
 }
 
 namespace veltro::app {
@@ -71,11 +76,15 @@ constexpr ToolButton kToolButtons[] = {
     {"About", 11007, "help-about"},
     {"BtnHex", 0, "utilities-terminal"},
 };
-// Geometry defaults, twips.
+// Geometry defaults, twips: wide enough for the tree panel beside the whole
+// width of the channel grid, and within a 1280 x 800 screen.
 constexpr int kDefaultLeft = 1000;
 constexpr int kDefaultTop = 1000;
-constexpr int kDefaultWidth = 12500;
+constexpr int kDefaultWidth = 16200;
 constexpr int kDefaultHeight = 9500;
+// What the window manager adds around the window, at most (pixels).
+constexpr int kFrameAllowanceX = 16;
+constexpr int kFrameAllowanceY = 48;
 // The tree panel keeps at least this width.
 constexpr int kMinPanelTwips = 300;
 
@@ -97,6 +106,10 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent)
     : QMainWindow(parent), ctx_(ctx), views_(std::make_unique<MainChannelViews>(*this)) {
   setObjectName(QStringLiteral("frmMain"));
   setAttribute(Qt::WA_DeleteOnClose, false);
+  // The program icon for this window, its child windows and every dialog.
+  InitAppIcon();
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/veltro-cps.png")));
+  setWindowIcon(QApplication::windowIcon());
 
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName(QStringLiteral("MDIClient"));
@@ -181,6 +194,10 @@ void frmMain::BuildMenus() {
   connect(AddMenuItem(model, "mnuModelInfo", 10101), &QAction::triggered, this, &frmMain::mnuModelInfo_Click);
 
   QMenu* edit = AddMenu("mnuEdit", 10200);
+  // Captions from ShowUndoState: they name the step.
+  connect(AddMenuItem(edit, "mnuEditUndo", 0), &QAction::triggered, this, &frmMain::UndoCommand);
+  connect(AddMenuItem(edit, "mnuEditRedo", 0), &QAction::triggered, this, &frmMain::RedoCommand);
+  AddSeparator(edit, "mnuEditBarUndo");
   const auto child = [this](const char* formName) { return [this, formName] { ShowChildWindow(formName); }; };
   connect(AddMenuItem(edit, "mnuChannelInfo", 10201), &QAction::triggered, this, [this] { OpenChannelGrid(); });
   AddSeparator(edit, "mnuEditBar0");
@@ -246,14 +263,6 @@ void frmMain::BuildMenus() {
   connect(AddMenuItem(window, "mnuCloseAll", 10602), &QAction::triggered, this, &frmMain::CloseCurAllWindows);
   AddSeparator(window, "mnuWindowBar1");
 
-  QMenu* help = AddMenu("mnuHelp", 10700);
-  connect(AddMenuItem(help, "mnuHelpTopic", 10701), &QAction::triggered, this,
-          [this] { RunModal(QStringLiteral("HelpTopic")); });
-  connect(AddMenuItem(help, "mnuHelpBackups", 10703), &QAction::triggered, this, &frmMain::OpenBackupsFolder);
-  AddSeparator(help, "mnuHelpBar0");
-  connect(AddMenuItem(help, "mnuHelpAbout", 10702), &QAction::triggered, this,
-          [this] { RunModal(QStringLiteral("frmAbout")); });
-
   mnuCHEdit_ = AddMenu("MnuCHEdit", 10800);
   const auto command = [this](int code) { return [this, code] { StartChannelCommand(code); }; };
   connect(AddMenuItem(mnuCHEdit_, "MnuCHCut", 10801), &QAction::triggered, this, command(1));
@@ -272,6 +281,35 @@ void frmMain::BuildMenus() {
   QAction* pasteRows = AddMenuItem(mnuCHEdit_, "MnuCHPasteRows", 34025);
   pasteRows->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+V")));
   connect(pasteRows, &QAction::triggered, this, [this] { PasteChannelRows(*this); });
+
+  QMenu* help = AddMenu("mnuHelp", 10700);
+  connect(AddMenuItem(help, "mnuHelpTopic", 10701), &QAction::triggered, this,
+          [this] { RunModal(QStringLiteral("HelpTopic")); });
+  connect(AddMenuItem(help, "mnuHelpBackups", 10703), &QAction::triggered, this, &frmMain::OpenBackupsFolder);
+  AddSeparator(help, "mnuHelpBar0");
+  connect(AddMenuItem(help, "mnuHelpAbout", 10702), &QAction::triggered, this,
+          [this] { RunModal(QStringLiteral("frmAbout")); });
+
+  ApplyShortcuts();
+}
+
+void frmMain::ApplyShortcuts() {
+  const struct {
+    const char* item;
+    QKeySequence keys;
+  } shortcuts[] = {
+      {"mnuFileNew", QKeySequence::New},   {"mnuFileOpen", QKeySequence::Open},
+      {"mnuFileSave", QKeySequence::Save}, {"mnuFileSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      {"MnuCHCut", QKeySequence::Cut},     {"MnuCHCopy", QKeySequence::Copy},
+      {"MnuCHPaste", QKeySequence::Paste}, {"MnuCHDelete", QKeySequence(Qt::Key_Delete)},
+      {"mnuEditUndo", QKeySequence::Undo},
+  };
+  for (const auto& shortcut : shortcuts) MenuAction(shortcut.item)->setShortcut(shortcut.keys);
+  MenuAction("mnuEditRedo")->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
+  // The channel keys act only while the focus is in the channel grid (the
+  // grid takes these actions when it opens): Delete or Ctrl+C in another
+  // window never touches a channel.
+  for (QAction* item : mnuCHEdit_->actions()) item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
 }
 
 void frmMain::BuildToolbar() {
@@ -333,6 +371,7 @@ void frmMain::Load() {
   prevLanguage_ = ctx_.LanguageId();
   Change_Language();
   LoadNewDoc2();
+  InstallUndoTracking();
   show();
   loaded_ = true;
   TellDamagedSettings(ctx_);
@@ -352,6 +391,20 @@ void frmMain::RestoreGeometry() {
   bool reachable = false;
   for (const QScreen* screen : QGuiApplication::screens()) reachable |= screen->availableGeometry().intersects(frame);
   if (!reachable) move(TwipsToPixels(kDefaultLeft), TwipsToPixels(kDefaultTop));
+  FitIntoScreen();
+}
+
+void frmMain::FitIntoScreen() {
+  // On a small screen or at a large scale the window is made to fit, frame
+  // and title bar included.
+  const QScreen* shown = QGuiApplication::screenAt(geometry().center());
+  if (!shown) shown = QGuiApplication::primaryScreen();
+  if (!shown) return;
+  const QRect room = shown->availableGeometry().adjusted(0, 0, -kFrameAllowanceX, -kFrameAllowanceY);
+  resize(size().boundedTo(room.size()));
+  const int left = std::clamp(x(), room.left(), std::max(room.left(), room.right() - width()));
+  const int top = std::clamp(y(), room.top(), std::max(room.top(), room.bottom() - height()));
+  move(left, top);
 }
 
 void frmMain::SaveGeometry() {
@@ -380,6 +433,7 @@ void frmMain::Change_Language() {
   }
   ShowStatusTexts();
   ShowMainTxt();
+  ShowUndoState();
   LoadBKPic();
   LoadTree();
 }
@@ -398,12 +452,19 @@ void frmMain::ShowStatusTexts() {
   statusPort_->setText(port);
 }
 
-void frmMain::ShowMainTxt() {
+void frmMain::ShowCaption() {
   const QString display = QString::fromStdString(core::ModelDisplayName(ctx_.ws.current.CurModelName));
-  const QString fileName = QFileInfo(QString::fromStdString(ctx_.ws.CurFilePath)).fileName();
-  setWindowTitle(ctx_.AppTitle() + QStringLiteral("[") + display + QStringLiteral(":") +
+  QString fileName = QFileInfo(QString::fromStdString(ctx_.ws.CurFilePath)).fileName();
+  // A document that differs from the saved one is marked.
+  if (core::IsModified(ctx_.ws)) fileName += QLatin1Char('*');
+  setWindowTitle(ctx_.AppTitle() + QStringLiteral(" [") + display + QStringLiteral(":") +
                  QString::fromStdString(ctx_.ws.current.CurBandText) + QStringLiteral("][") + ctx_.LangText(12009) +
                  QStringLiteral(":") + fileName + QStringLiteral("]"));
+}
+
+void frmMain::ShowMainTxt() {
+  const QString display = QString::fromStdString(core::ModelDisplayName(ctx_.ws.current.CurModelName));
+  ShowCaption();
   treePanel_->header()->setText(display);
   treePanel_->SetRootText(display);
   ShowStatusTexts();
@@ -430,13 +491,21 @@ void frmMain::LoadTree() {
 void frmMain::LoadBKPic() {
   const QString path = QString::fromStdString(ctx_.folders().program) +
                        QStringLiteral("/PIC/BK_%1.jpg").arg(static_cast<int>(ctx_.LanguageId()));
-  const QPixmap picture(path);
-  if (picture.width() <= 2 || picture.height() <= 2) {
+  // The picture's outer pixel is a frame; its inner area is the tile. Only
+  // that area is decoded, once, and handed on without a copy.
+  QImageReader reader(path);
+  const QSize full = reader.size();
+  if (full.width() <= 2 || full.height() <= 2) {
     mdi_->setBackground(palette().brush(QPalette::Dark));
     return;
   }
-  // The picture's outer pixel is a frame; its inner area is the tile.
-  mdi_->setBackground(QBrush(picture.copy(1, 1, picture.width() - 2, picture.height() - 2)));
+  reader.setClipRect(QRect(1, 1, full.width() - 2, full.height() - 2));
+  QImage tile = reader.read();
+  if (tile.isNull()) {
+    mdi_->setBackground(palette().brush(QPalette::Dark));
+    return;
+  }
+  mdi_->setBackground(QBrush(QPixmap::fromImage(std::move(tile))));
 }
 
 // --- activation, resize, shutdown --------------------------------------------

@@ -119,6 +119,8 @@ class frmMain : public QMainWindow {
   void ApplyChannelCommandStates(const core::ChannelCommandStates& states);
   // Caption, header label above the tree, tree root text.
   void ShowMainTxt();
+  // The caption alone: title, model and band, file name, "*" when modified.
+  void ShowCaption();
   void LoadTree();
   // All texts of the main window, then the tree.
   void Change_Language();
@@ -130,6 +132,17 @@ class frmMain : public QMainWindow {
   // New document now, texts, channel grid, caption.
   void LoadNewDoc2();
   void ReadRMGDataFromRadio();
+
+  // --- undo and redo --------------------------------------------------------
+  // After every user action (input event, menu or toolbar command, channel
+  // command): a changed document becomes an undo step named after the
+  // caption of the window or command (without access key), and the
+  // caption shows whether the document differs from the saved one.
+  void AfterUserAction(const QString& stepName);
+  void UndoCommand();
+  void RedoCommand();
+  // The document was replaced as a whole (New, Open, a read): no steps.
+  void ResetUndoHistory();
 
   // The channel menu, for the grid's context menu.
   QMenu* channelMenu() const { return mnuCHEdit_; }
@@ -156,6 +169,10 @@ class frmMain : public QMainWindow {
   // The save that New and Open offer before a changed document is replaced:
   // straight to the current path, or Save As for an untitled document.
   bool SaveBeforeReplacing();
+  // Before the document is replaced (Open, a model or band change): a changed
+  // document is offered for saving (9006). False when the user cancelled or
+  // the save did not happen: the document must stay.
+  bool OfferToSave();
   // Closes every child window and opens a document file; on an error (9002,
   // 9065) the document and its name stay as they were.
   void OpenDocument(const std::string& path);
@@ -179,9 +196,11 @@ class frmMain : public QMainWindow {
   QMenu* AddMenu(const char* name, int textId);
   void AddSeparator(QMenu* menu, const char* name);
   void BuildMenus();
+  void ApplyShortcuts();
   void BuildToolbar();
   void BuildStatusBar();
   void RestoreGeometry();
+  void FitIntoScreen();
   void SaveGeometry();
   void OnActivated();
   void RunModal(const QString& formName);
@@ -189,6 +208,11 @@ class frmMain : public QMainWindow {
   void OnToolbarKey(const QString& key);
   void RunTimerCHEdit();
   void KeepMovedRowVisible(ChannelGridForm& grid, int row, bool movedUp);
+  void InstallUndoTracking();
+  void ShowUndoState();
+  void MoveInHistory(bool forward);
+  // Every open child window shows the working document again, in its place.
+  void ReShowOpenWindows();
   void ShowFileError(const core::Error& error);
   void OpenBackupsFolder();
   QList<QMdiSubWindow*> OpenSubWindows() const;

@@ -86,10 +86,14 @@ QWidget* frmMain::ShowChildWindow(const QString& formName) {
   const QSize wanted = widget->testAttribute(Qt::WA_Resized) ? widget->size() : widget->sizeHint();
   QMdiSubWindow* sub = mdi_->addSubWindow(widget);
   sub->setObjectName(formName + QStringLiteral("Frame"));
+  // Not the toolkit's logo: the program icon.
+  sub->setWindowIcon(windowIcon());
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->show();
   const QSize frame = sub->size() - widget->size();
   if (wanted.isValid() && frame.isValid()) sub->resize(wanted + frame);
+  // The channel keys (Ctrl+X/C/V, Delete) work inside the grid.
+  if (dynamic_cast<ChannelGridForm*>(widget)) widget->addActions(mnuCHEdit_->actions());
   CascadeChildWindows();
   mdi_->setActiveSubWindow(sub);
   return widget;
@@ -209,6 +213,7 @@ void frmMain::LoadNewDoc2() {
     EndProgramNow();
     return;
   }
+  ResetUndoHistory();
   Change_Language();
   OpenChannelGrid();
   ShowMainTxt();
@@ -302,6 +307,9 @@ void frmMain::RunTimerCHEdit() {
     KeepMovedRowVisible(*grid, row, code == static_cast<int>(core::ChannelCommand::MoveUp));
   }
   grid->SetCodeMoveTopRow(false);
+  static const char* const kCommandItems[] = {"MnuCHCut",    "MnuCHCopy",   "MnuCHPaste",   "MnuCHEditInsert",
+                                              "MnuCHDelete", "MnuCHMoveUp", "MnuCHMoveDown"};
+  AfterUserAction(MenuAction(kCommandItems[code - 1])->text());
 }
 
 void frmMain::KeepMovedRowVisible(ChannelGridForm& grid, int row, bool movedUp) {

@@ -63,14 +63,17 @@ void frmMain::ToolbarNewFile() {
 
 // --- Open ----------------------------------------------------------------------
 
-void frmMain::mnuFileOpen_Click() {
+bool frmMain::OfferToSave() {
   CommitOpenEdits();
-  if (core::IsModified(ctx_.ws)) {
-    const core::Answer answer = ctx_.prompter().Ask(Question(9006, core::Buttons::YesNoCancel, core::Icon::Warning));
-    if (answer == core::Answer::Cancel) return;
-    // The changes are not given up for another file unless they were saved.
-    if (answer == core::Answer::Yes && !SaveBeforeReplacing()) return;
-  }
+  if (!core::IsModified(ctx_.ws)) return true;
+  const core::Answer answer = ctx_.prompter().Ask(Question(9006, core::Buttons::YesNoCancel, core::Icon::Warning));
+  if (answer == core::Answer::Cancel) return false;
+  // The changes are not given up unless they were saved.
+  return answer == core::Answer::No || SaveBeforeReplacing();
+}
+
+void frmMain::mnuFileOpen_Click() {
+  if (!OfferToSave()) return;
   const std::optional<QString> chosen = ctx_.fileDialogs().OpenFileName(this, FileFilter());
   if (!chosen) return;
   OpenDocument(chosen->toStdString());
@@ -95,6 +98,7 @@ void frmMain::OpenDocument(const std::string& path) {
   }
   ctx_.ws.CurFilePath = path;
   ctx_.ws.IsUntitled = false;
+  ResetUndoHistory();
   OpenChannelGrid();
   ShowMainTxt();
   Change_Language();

@@ -95,6 +95,7 @@ inline constexpr TextNumberRange kTextNumberRanges[] = {
     {34100, 34117},
     {34200, 34205},
     // 35000: everyday use: undo, shortcuts, transfers
+    {35000, 35005},
     // 36000: settings editors
     {36000, 36000},
     // 37000: factory tools

@@ -131,11 +131,11 @@ class ChannelGridTest : public QObject {
     gui.ClickCell(1, 1);
     ChannelGui::ReplaceText(grid->Text1, QStringLiteral("4a3-6+.5 x"));
     QCOMPARE(grid->Text1->text(), QStringLiteral("436.5"));
-    // Copy and paste keys never reach the box.
-    grid->Text1->selectAll();
-    QTest::keyClick(grid->Text1, Qt::Key_C, Qt::ControlModifier);
+    // Paste never reaches the box: it is the channel command (with nothing
+    // to paste yet).
     QTest::keyClick(grid->Text1, Qt::Key_End);
     QTest::keyClick(grid->Text1, Qt::Key_V, Qt::ControlModifier);
+    ChannelGui::WaitForCommand();
     QCOMPARE(grid->Text1->text(), QStringLiteral("436.5"));
     QTest::keyClick(grid->Text1, Qt::Key_Return);
     QCOMPARE(grid->CellText(1, 1), QStringLiteral("436.50000"));
@@ -214,20 +214,133 @@ class ChannelGridTest : public QObject {
     QCOMPARE(grid->CellText(3, 1), QStringLiteral("470.00000"));
   }
 
-  void listSelectionIsStoredAtOnce() {
+  void listChoiceIsStoredWhenTheCellIsLeft() {
     ChannelGui gui;
     auto* grid = gui.grid();
     gui.ClickCell(1, 6);
     QCOMPARE(grid->Combo[1]->currentText(), grid->CellText(1, 6));
-    QTest::keyClick(grid->Combo[1], Qt::Key_Up);  // high -> middle
+    QTest::keyClick(grid->Combo[1], Qt::Key_M);  // high -> middle
+    QCOMPARE(int(gui.channel(1)->TxPower), 2);
+    QTest::keyClick(grid->Combo[1], Qt::Key_Return);
     QCOMPARE(int(gui.channel(1)->TxPower), 1);
     QCOMPARE(grid->CellText(1, 6), gui.ctx.LangText(14015));
+    QCOMPARE(gui.Current(), Cell(1, 7));
     // The first tone of a channel without tones sets both.
     gui.ClickCell(1, 4);
-    QTest::keyClick(grid->Combo[0], Qt::Key_Down);
+    QTest::keyClicks(grid->Combo[0], QStringLiteral("67"));
+    gui.ClickCell(2, 0);
     QCOMPARE(int(gui.channel(1)->RxTone), 1);
     QCOMPARE(int(gui.channel(1)->TxTone), 1);
     QCOMPARE(grid->CellText(1, 5), QStringLiteral("67.0"));
+  }
+
+  // Typing a tone selects by type-ahead ("8" -> 82.5, "88" -> 88.5): what is
+  // stored, on both sides, is the tone the cell shows when it is left.
+  void typedToneIsStoredAsShown_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("decode, Enter") << 4 << "88.5"
+                                   << "88.5" << true;
+    QTest::newRow("decode, click elsewhere") << 4 << "88.5"
+                                             << "88.5" << false;
+    QTest::newRow("encode, Enter") << 5 << "100"
+                                   << "100.0" << true;
+    QTest::newRow("decode, DCS") << 4 << "D023N"
+                                 << "D023N" << true;
+  }
+  void typedToneIsStoredAsShown() {
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, byEnter);
+    ChannelGui gui;
+    auto* grid = gui.grid();
+    QCOMPARE(int(gui.channel(1)->RxTone), 0);
+    QCOMPARE(int(gui.channel(1)->TxTone), 0);
+    gui.ClickCell(1, col);
+    QTest::keyClicks(grid->Combo[0], typed);
+    QCOMPARE(grid->Combo[0]->currentText(), shown);
+    if (byEnter) {
+      QTest::keyClick(grid->Combo[0], Qt::Key_Return);
+    } else {
+      gui.ClickCell(3, 0);
+    }
+    const int tone = grid->Combo[0]->findText(shown);
+    QVERIFY(tone > 0);
+    QCOMPARE(int(gui.channel(1)->RxTone), tone);
+    QCOMPARE(int(gui.channel(1)->TxTone), tone);
+    QCOMPARE(grid->CellText(1, 4), shown);
+    QCOMPARE(grid->CellText(1, 5), shown);
+  }
+
+  // Escape puts the stored value back into the editor and stores nothing.
+  void escapeCancelsTheEdit_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("receive frequency") << 1 << "440";
+    QTest::newRow("name") << 3 << "XYZ";
+    QTest::newRow("tone list") << 4 << "88.5";
+    QTest::newRow("power list") << 6 << "l";
+  }
+  void escapeCancelsTheEdit() {
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    ChannelGui gui;
+    gui.AddChannel(2, "441");
+    auto* grid = gui.grid();
+    const veltro::core::RadioDocument before = gui.doc();
+    const QString stored = grid->CellText(2, col);
+    gui.ClickCell(2, col);
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != grid->MSFlexGrid1);
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    if (auto* box = qobject_cast<QLineEdit*>(editor)) {
+      QCOMPARE(box->text(), stored);
+    } else {
+      QCOMPARE(qobject_cast<QComboBox*>(editor)->currentText(), stored);
+    }
+    // Leaving the cell afterwards stores nothing either.
+    gui.ClickCell(4, 0);
+    QVERIFY(gui.doc() == before);
+    QCOMPARE(grid->CellText(2, col), stored);
+  }
+
+  // Up and Down leave the cell for the one above or below, storing what
+  // the editor holds, as Enter does.
+  void upAndDownMoveBetweenRows_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cellAfter");
+    QTest::newRow("receive frequency") << 1 << "440"
+                                       << "440.00000";
+    QTest::newRow("name") << 3 << "ab12"
+                          << "AB12";
+    QTest::newRow("tone list") << 4 << "88.5"
+                               << "88.5";
+  }
+  void upAndDownMoveBetweenRows() {
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, cellAfter);
+    ChannelGui gui;
+    gui.AddChannel(2, "441");
+    gui.AddChannel(3, "442");
+    auto* grid = gui.grid();
+    gui.ClickCell(2, col);
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(gui.Current(), Cell(3, col));
+    QCOMPARE(gui.EditCell(), Cell(3, col));
+    QCOMPARE(grid->CellText(2, col), cellAfter);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(gui.Current(), Cell(1, col));
+    // The first row is the top: Up stays there.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(gui.Current(), Cell(1, col));
   }
 
   void storedValueOutsideAListShowsItsFirstEntry() {

@@ -187,6 +187,49 @@ class ChannelMenuCommandsTest : public QObject {
     QCOMPARE(gui.grid()->CurrentRow(), 127);
   }
 
+  // Ctrl+C / Ctrl+V on channels, also while a cell's text editor has the
+  // focus (its text is never copied); Delete on the selected channel asks
+  // the menu's question.
+  void keysRunTheChannelCommands() {
+    ChannelGui gui;
+    gui.AddChannel(2, "440");
+    gui.ClickCell(2, 1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(gui.grid()->Text1));
+    QTest::keyClick(gui.grid()->Text1, Qt::Key_C, Qt::ControlModifier);
+    ChannelGui::WaitForCommand();
+    QVERIFY(gui.ctx.ws.ClipFull);
+
+    gui.ClickCell(3, 1);
+    AnswerConfirm(false, false);  // overwrite, do not insert
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    ChannelGui::WaitForCommand();
+    QCOMPARE(Rx(gui, 3), QStringLiteral("44000000"));
+
+    gui.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(gui.main.get()));
+    gui.ClickCell(3, 0);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(gui.grid()->MSFlexGrid1));
+    QString question;
+    AnswerConfirm(false, false, &question);
+    QTest::keyClick(gui.grid()->MSFlexGrid1, Qt::Key_Delete);
+    ChannelGui::WaitForCommand();
+    QCOMPARE(question, gui.ctx.LangText(25002));
+    QCOMPARE(Rx(gui, 3), QStringLiteral("-"));
+  }
+
+  // Delete in a text box of another window edits that box, not the channels.
+  void deleteOutsideTheGridLeavesTheChannels() {
+    ChannelGui gui;
+    gui.DoubleClickCell(1, 10);
+    QTRY_VERIFY(gui.edit());
+    gui.edit()->Text1->setFocus();
+    QTest::keyClick(gui.edit()->Text1, Qt::Key_Home);
+    QTest::keyClick(gui.edit()->Text1, Qt::Key_Delete);
+    ChannelGui::WaitForCommand();
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(Rx(gui, 1), QStringLiteral("43500000"));
+  }
+
   void preferencesCommandSwitchesTheTransmitColumn() {
     ChannelGui gui;
     gui.DoubleClickCell(1, 10);

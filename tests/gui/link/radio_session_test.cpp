@@ -4,12 +4,16 @@
 // session leaves behind.
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <memory>
 
 #include "app/dialogs/frm_pass_word.h"
+#include "app/link/frm_progress.h"
 #include "app/link/gui_radio_session.h"
 #include "core/channels/set_channel_value.h"
 #include "core/document/image_codec.h"
@@ -167,31 +171,57 @@ class RadioSessionTest : public QObject {
   }
 
   void passwordIsAskedWithinTheSession_data() {
+    QTest::addColumn<QString>("radioPassword");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("reads");
-    QTest::newRow("right password") << "12" << true;
-    QTest::newRow("wrong password") << "99" << false;
+    QTest::newRow("right password") << "12"
+                                    << "12" << true;
+    QTest::newRow("wrong password") << "12"
+                                    << "99" << false;
+    QTest::newRow("four characters, right") << "1234"
+                                            << "1234" << true;
+    QTest::newRow("four characters, wrong") << "1234"
+                                            << "1243" << false;
   }
+  // One password dialog per session: the right password reads, a wrong one
+  // ends with "PassWord Failure!".
   void passwordIsAskedWithinTheSession() {
+    QFETCH(QString, radioPassword);
     QFETCH(QString, typed);
     QFETCH(bool, reads);
     Rig rig;
-    veltro::test::RadioSimulator radio({"--password", "12"});
+    veltro::test::RadioSimulator radio({"--password", radioPassword});
     QVERIFY2(radio.started(), qPrintable(radio.errors()));
     rig.device = radio.device();
     const auto before = rig.ws.document;
     bool masked = false;
-    veltro::test::WhenModalShown(QStringLiteral("FrmPassWord"), [&](QDialog* dialog) {
+    // Every password dialog that shows: the first is answered, any further
+    // one (a fault) is counted and closed.
+    int dialogs = 0;
+    bool answering = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      const bool open = dialog && dialog->objectName() == QStringLiteral("FrmPassWord") && dialog->isVisible();
+      if (!open || answering) {
+        answering = open;
+        return;
+      }
+      answering = true;
+      if (++dialogs > 1) return dialog->reject();
       auto* field = dialog->findChild<QLineEdit*>("Text1");
       masked = field->echoMode() == QLineEdit::Password;
       QTest::keyClicks(field, typed);
       QTest::mouseClick(dialog->findChild<QPushButton*>("CommandOK"), Qt::LeftButton);
     });
+    poll.start();
 
     rig.session->ReadFromRadio();
     QVERIFY(WaitUntilIdle(*rig.session));
 
     QVERIFY(masked);
+    QCOMPARE(dialogs, 1);
     QCOMPARE(QString::fromStdString(rig.memory.ProgramPassword), typed);
     if (reads) {
       QCOMPARE(rig.Asked(), (std::vector<int>{9004, 9009}));
@@ -203,6 +233,66 @@ class RadioSessionTest : public QObject {
       QVERIFY(rig.ws.document == before);
     }
     QVERIFY(rig.session->progressWindow() == nullptr);
+  }
+
+  // Cancel in the progress window (or its close box) ends the session as a
+  // failure: the radio is told END, the port is closed, a read leaves the
+  // document as it was, and no success message is shown.
+  void cancelEndsTheTransfer_data() {
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("read, Cancel") << false << false;
+    QTest::newRow("read, close box") << false << true;
+    QTest::newRow("write, Cancel") << true << false;
+  }
+  void cancelEndsTheTransfer() {
+    QFETCH(bool, write);
+    QFETCH(bool, closeBox);
+    Rig rig;
+    if (write) rig.ws = SampleDocument();
+    const std::string log = rig.dir.File("frames.log");
+    veltro::test::RadioSimulator radio({"--pace", "--log", QString::fromStdString(log)});
+    QVERIFY2(radio.started(), qPrintable(radio.errors()));
+    rig.device = radio.device();
+    const auto before = rig.ws.document;
+    bool cancelled = false;
+    QObject::connect(rig.session.get(), &GuiRadioSession::progressChanged, [&](int percent) {
+      if (percent < 5 || cancelled) return;
+      cancelled = true;
+      // After the event that reported the progress, as a user's click comes.
+      QTimer::singleShot(0, [&rig, closeBox] {
+        veltro::app::FrmProgress* progress = rig.session->progressWindow();
+        QVERIFY(progress && progress->CommandCancel->isVisible());
+        QCOMPARE(progress->CommandCancel->text(), QString::fromStdString(rig.texts.Text(9018)));
+        if (closeBox) {
+          progress->close();
+        } else {
+          QTest::mouseClick(progress->CommandCancel, Qt::LeftButton);
+        }
+      });
+    });
+    if (write) {
+      rig.session->WriteToRadio();
+    } else {
+      rig.session->ReadFromRadio();
+    }
+    QVERIFY(WaitUntilIdle(*rig.session));
+    QVERIFY(cancelled);
+    QVERIFY(rig.maxPercent < 100);
+    QVERIFY(rig.session->progressWindow() == nullptr);
+    if (!write) QVERIFY(rig.ws.document == before);
+    QVERIFY(!rig.host.calls.contains("show read document"));
+    for (int id : rig.Asked()) QVERIFY(id != 9009 && id != 9010);
+    // The radio takes in what is still on the line before it is stopped.
+    QTest::qWait(300);
+    radio.Stop();
+    QFile frames(QString::fromStdString(log));
+    QVERIFY(frames.open(QIODevice::ReadOnly));
+    bool endSent = false;
+    for (const QByteArray& line : frames.readAll().split('\n')) {
+      endSent |= line.contains("\"dir\":\"in\"") && line.contains("\"kind\":\"end\"");
+    }
+    QVERIFY2(endSent, "the radio was told END");
   }
 
   void noPortNoSession() {

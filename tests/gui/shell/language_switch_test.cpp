@@ -54,7 +54,7 @@ class LanguageSwitchTest : public QObject {
     QCOMPARE(MenuText(f.main(), "MnuCHMoveDown"), f.ctx().LangText(10807));
     QCOMPARE(ToolTip(f.main(), "NewFile"), f.ctx().LangText(11000));
     QCOMPARE(RootNodeChild(f.main(), 0), QStringLiteral("信道信息"));
-    QVERIFY(f.main().windowTitle().startsWith(QStringLiteral("Veltro 写频软件[")));
+    QVERIFY(f.main().windowTitle().startsWith(QStringLiteral("Veltro 写频软件 [")));
     QVERIFY(!f.main().FindWindowByName(QLatin1String(veltro::app::form::kOptFeatures)));
     // The grid reopened after the texts changed.
     QCOMPARE(f.log.gridsBuilt, 2);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include "core/document/document_file.h"
 #include "gui/support/dialogs_test_support.h"
@@ -79,18 +80,34 @@ class ModelDialogTest : public QObject {
     QVERIFY(stillOpen);
   }
 
+  // A changed document is offered for saving before the band change
+  // discards it, as New and Open do; Cancel or a save that did not happen
+  // keeps it.
   void changingTheBandStartsANewDocument_data() {
-    QTest::addColumn<int>("answer");
-    QTest::newRow("confirmed") << static_cast<int>(Answer::Ok);
-    QTest::newRow("cancelled") << static_cast<int>(Answer::Cancel);
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QString>("savedAs");  // the Save As dialog's answer ("" = cancelled)
+    QTest::addColumn<QList<int>>("asked");
+    QTest::addColumn<bool>("changed");
+    const int yes = int(Answer::Yes), no = int(Answer::No), ok = int(Answer::Ok), cancel = int(Answer::Cancel);
+    QTest::newRow("not saved, confirmed") << QList<int>{no, ok} << "" << QList<int>{9006, 9016} << true;
+    QTest::newRow("saved, confirmed") << QList<int>{yes, ok} << "kept.dat" << QList<int>{9006, 9016} << true;
+    QTest::newRow("save cancelled") << QList<int>{yes} << "" << QList<int>{9006} << false;
+    QTest::newRow("cancel at the save question") << QList<int>{cancel} << "" << QList<int>{9006} << false;
+    QTest::newRow("not saved, warning cancelled") << QList<int>{no, cancel} << "" << QList<int>{9006, 9016} << false;
   }
   void changingTheBandStartsANewDocument() {
-    QFETCH(int, answer);
-    const bool confirmed = static_cast<Answer>(answer) == Answer::Ok;
+    QFETCH(QList<int>, answers);
+    QFETCH(QString, savedAs);
+    QFETCH(QList<int>, asked);
+    QFETCH(bool, changed);
     MainFixture f;
     f.Load();
     f.ctx().ws.document.Channel(1).ChName.Set("EDITED");
-    f.prompter = ScriptedPrompter({static_cast<Answer>(answer)});
+    std::vector<Answer> script;
+    for (int answer : answers) script.push_back(static_cast<Answer>(answer));
+    f.prompter = ScriptedPrompter(script, Answer::Cancel);
+    const std::string savedPath = savedAs.isEmpty() ? std::string() : f.install.File(savedAs.toStdString());
+    f.fileDialogs.answers.push_back(QString::fromStdString(savedPath));
     veltro::test::WhenModalShown(QStringLiteral("FrmModelInfo"), [](QDialog* dialog) {
       List(dialog, "Combo2")->setFocus();
       QTest::keyClick(List(dialog, "Combo2"), Qt::Key_Down);
@@ -98,18 +115,24 @@ class ModelDialogTest : public QObject {
     });
     veltro::test::ChooseMenuItem(f.main(), "mnuModel", "mnuModelInfo");
 
-    // One question, titled 9019, and no save question before the document goes.
-    QCOMPARE(f.prompter.AskedIds(), std::vector<int>{9016});
-    QCOMPARE(f.prompter.asked[0].titleId, 9019);
-    QVERIFY(f.prompter.asked[0].icon == veltro::core::Icon::Warning);
+    std::vector<int> expected(asked.begin(), asked.end());
+    QCOMPARE(f.prompter.AskedIds(), expected);
     const veltro::core::Workspace& ws = f.ctx().ws;
-    if (!confirmed) {
+    if (!savedPath.empty()) {
+      const auto bytes = veltro::test::ReadBytes(savedPath);
+      QCOMPARE(bytes.size(), std::size_t{10958});
+      QVERIFY(std::search(bytes.begin(), bytes.end(), std::begin("EDITED"), std::end("EDITED") - 1) != bytes.end());
+    }
+    if (!changed) {
       QTest::qWait(150);
       QCOMPARE(f.log.gridsBuilt, 1);
       QCOMPARE(ws.current.CurBandText, std::string("400 - 470 MHz"));
       QCOMPARE(ws.document.Channel(1).ChName.Cut(), std::string("EDITED"));
       return;
     }
+    const auto warning = f.prompter.asked.back();
+    QCOMPARE(warning.titleId, 9019);
+    QVERIFY(warning.icon == veltro::core::Icon::Warning);
     QTRY_COMPARE(f.log.gridsBuilt, 2);
     QCOMPARE(ws.current.CurBandText, std::string("136 - 174 MHz"));
     QCOMPARE(ws.document.ModelInfo.BandIndex, 8);

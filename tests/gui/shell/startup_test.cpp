@@ -81,7 +81,7 @@ class StartupTest : public QObject {
   void startupStateAndCaption() {
     MainFixture f;
     f.Load();
-    QCOMPARE(f.main().windowTitle(), QStringLiteral("Veltro CPS[VELTRO-7KT:400 - 470 MHz][File:new.dat]"));
+    QCOMPARE(f.main().windowTitle(), QStringLiteral("Veltro CPS [VELTRO-7KT:400 - 470 MHz][File:new.dat]"));
     // The grid opened once, on the document the caption names.
     QCOMPARE(f.log.gridsBuilt, 1);
     QCOMPARE(f.log.titlesAtBuild.constFirst(), f.main().windowTitle());
@@ -126,7 +126,7 @@ class StartupTest : public QObject {
   void chineseSystemStartsInChinese() {
     MainFixture f(LanguageId::Chinese);
     f.Load();
-    QVERIFY(f.main().windowTitle().startsWith(QStringLiteral("Veltro 写频软件[VELTRO-7KT:400 - 470 MHz][")));
+    QVERIFY(f.main().windowTitle().startsWith(QStringLiteral("Veltro 写频软件 [VELTRO-7KT:400 - 470 MHz][")));
     QCOMPARE(veltro::test::MenuText(f.main(), "mnuFile"), QStringLiteral("文件(&F)"));
     QCOMPARE(SetupValue(f.install.setupFile(), "CurrentLanguage"), "2");
   }

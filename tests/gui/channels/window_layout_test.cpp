@@ -1,0 +1,106 @@
+// The windows on a 1280 x 800 screen: the first start shows the whole width
+// of the channel grid, the grid grows with its window, the name column
+// shows six characters, and every window carries the program icon.
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+
+#include "channel_gui_fixture.h"
+#include "gui/support/offscreen_screen.h"
+
+using veltro::test::ChannelGui;
+
+namespace {
+
+QMdiSubWindow* GridFrame(ChannelGui& gui) {
+  return qobject_cast<QMdiSubWindow*>(gui.grid()->parentWidget());
+}
+
+}  // namespace
+
+class WindowLayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1280, 800)); }
+
+  void firstStartShowsTheWholeGridWidth() {
+    ChannelGui gui;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(screen.contains(gui.main->frameGeometry()), "the main window fits the screen");
+    auto* area = gui.main->findChild<QMdiArea*>(QStringLiteral("MDIClient"));
+    QMdiSubWindow* frame = GridFrame(gui);
+    QVERIFY(frame);
+    // The grid window lies within the area, and the grid within the window.
+    QVERIFY2(frame->geometry().right() < area->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(frame->geometry().right()).arg(area->viewport()->width())));
+    QCOMPARE(gui.grid()->MSFlexGrid1->horizontalScrollBar()->maximum(), 0);
+  }
+
+  void gridGrowsWithItsWindow() {
+    ChannelGui gui;
+    auto* grid = gui.grid();
+    const int rowsBefore = grid->VisibleRowCount();
+    const int heightBefore = grid->MSFlexGrid1->height();
+    const QRect closeBefore = grid->CommandClose->geometry();
+    gui.main->showMaximized();
+    GridFrame(gui)->showMaximized();
+    QTRY_VERIFY(grid->MSFlexGrid1->height() > heightBefore + 100);
+    QVERIFY(grid->VisibleRowCount() > rowsBefore);
+    // The row count follows the real height.
+    const int rowHeight = grid->MSFlexGrid1->rowHeight(0);
+    QVERIFY(qAbs(grid->VisibleRowCount() - (grid->MSFlexGrid1->height() / rowHeight - 4)) <= 1);
+    // The buttons keep to the bottom right corner, inside the window.
+    QVERIFY(grid->CommandClose->geometry().bottom() < grid->height());
+    QVERIFY(grid->CommandClose->geometry().top() > closeBefore.top());
+    QVERIFY(grid->CommandClose->geometry().right() > closeBefore.right());
+    QVERIFY(grid->MSFlexGrid1->geometry().bottom() < grid->CommandClose->geometry().top());
+  }
+
+  void nameColumnShowsSixCharacters() {
+    ChannelGui gui;
+    auto* grid = gui.grid();
+    for (const char* name : {"HELLO7", "WWWWWW", "MMMMMM"}) {
+      const int needed = grid->MSFlexGrid1->fontMetrics().horizontalAdvance(QLatin1String(name)) +
+                         2 * (grid->MSFlexGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+      QVERIFY2(grid->MSFlexGrid1->columnWidth(3) >= needed, name);
+    }
+  }
+
+  void childWindowsShowTheProgramIcon() {
+    ChannelGui gui;
+    QVERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(gui.main->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    gui.DoubleClickCell(1, 10);
+    QTRY_VERIFY(gui.edit());
+    for (QWidget* child : {static_cast<QWidget*>(gui.grid()), static_cast<QWidget*>(gui.edit())}) {
+      auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+      QVERIFY(frame);
+      QCOMPARE(frame->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    }
+  }
+
+  void captionMarksAChangedDocument() {
+    ChannelGui gui;
+    const QString title = gui.main->windowTitle();
+    QVERIFY2(title.startsWith(gui.ctx.AppTitle() + QStringLiteral(" [")), qPrintable(title));
+    QVERIFY(!title.contains(QLatin1Char('*')));
+    gui.ClickCell(1, 3);
+    ChannelGui::TypeEnter(gui.grid()->Text2, QStringLiteral("ABC"));
+    QTRY_VERIFY(gui.main->windowTitle().endsWith(QStringLiteral(":new.dat*]")));
+  }
+};
+
+int main(int argc, char** argv) {
+  veltro::test::UseOffscreenScreen(1280, 800);
+  QApplication app(argc, argv);
+  WindowLayoutTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_layout_test.moc"

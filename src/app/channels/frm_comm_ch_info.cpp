@@ -266,7 +266,7 @@ void frmCommChInfo::ChangShowByLanguage() {
     cellEventsOff_ = true;
     setWindowTitle(Text(kCaption) + QStringLiteral(" ") + QString::number(CurrentRow()) + QStringLiteral("]"));
     for (int col = 0; col < kColumns; ++col) {
-      MSFlexGrid1->horizontalHeaderItem(col)->setText(Text(kFirstTitle + col));
+      SetColumnTitle(col, Text(kFirstTitle + col));
     }
     ShowColumn2Title(ctx_.ws.preferences.UseOffset);
 
@@ -287,7 +287,16 @@ void frmCommChInfo::ChangShowByLanguage() {
 }
 
 void frmCommChInfo::ShowColumn2Title(bool offset) {
-  MSFlexGrid1->horizontalHeaderItem(2)->setText(Text(offset ? kOffsetTitle : kTxTitle));
+  SetColumnTitle(2, Text(offset ? kOffsetTitle : kTxTitle));
+}
+
+void frmCommChInfo::SetColumnTitle(int col, const QString& title) {
+  // Broken between words by the program, so the titles look the same
+  // whichever way the window came to show them.
+  const QHeaderView* header = MSFlexGrid1->horizontalHeader();
+  const int room = MSFlexGrid1->columnWidth(col) - 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin);
+  MSFlexGrid1->horizontalHeaderItem(col)->setText(
+      WrappedTitle(title, header->fontMetrics().horizontalAdvance(title), room));
 }
 
 // --- cells -------------------------------------------------------------------

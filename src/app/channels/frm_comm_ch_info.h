@@ -121,6 +121,7 @@ class frmCommChInfo : public QWidget, public ChannelGridForm {
   void SetShowEditData();
   void UpdateCommandStates();
   void ShowColumn2Title(bool offset);
+  void SetColumnTitle(int col, const QString& title);
 
   // Entering a cell: commit what a text editor holds, then open the editor.
   void EnterCell();

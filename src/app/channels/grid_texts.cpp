@@ -41,6 +41,22 @@ QStringList ToneEntries(const QString& offText) {
   return entries;
 }
 
+qsizetype TitleBreak(const QString& title) {
+  const auto wide = [](QChar c) { return c.unicode() >= 0x2E80; };
+  for (qsizetype i = title.size() - 1; i > 0; --i) {
+    if (title[i - 1] == QLatin1Char(' ')) return i;
+    if (wide(title[i - 1]) != wide(title[i]) && title[i] != QLatin1Char(' ')) return i;
+  }
+  return -1;
+}
+
+QString WrappedTitle(const QString& title, int textWidth, int width) {
+  if (textWidth <= width) return title;
+  const qsizetype at = TitleBreak(title);
+  if (at <= 0) return title;
+  return title.left(at).trimmed() + QLatin1Char('\n') + title.mid(at).trimmed();
+}
+
 QString EntryOrFirst(const QStringList& entries, int value) {
   if (entries.isEmpty()) return {};
   return value >= 0 && value < entries.size() ? entries.at(value) : entries.at(0);

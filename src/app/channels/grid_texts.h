@@ -23,4 +23,11 @@ QStringList ToneEntries(const QString& offText);
 // The entry at value, or entry 0 when value lies outside the list.
 QString EntryOrFirst(const QStringList& entries, int value);
 
+// A column title that does not fit on one line of `width` pixels, broken
+// between words: at the last blank, or where Latin letters meet Chinese
+// ("CTCSS/DCS" / "解码"); a title without such a place is left to wrap.
+QString WrappedTitle(const QString& title, int textWidth, int width);
+// Where the title breaks (the index of the second line's first character), or -1.
+qsizetype TitleBreak(const QString& title);
+
 }  // namespace veltro::app

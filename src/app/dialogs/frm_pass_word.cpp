@@ -61,6 +61,9 @@ void FrmPassWord::ChangShowByLanguage() {
   setWindowTitle(TextOf(texts_, kCaption));
   label1_->setText(TextOf(texts_, kLabel));
   ApplyOkCancelCaptions(this, texts_);
+  // Wide enough that the title bar shows the whole caption beside its
+  // buttons (title bars often use a larger or bold font).
+  setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 5 / 4 + kTitleBarButtons);
 }
 
 void FrmPassWord::CommandOK_Click() {

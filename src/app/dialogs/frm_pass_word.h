@@ -20,6 +20,8 @@ class FrmPassWord : public QDialog {
   static constexpr int kCaption = 23100;
   static constexpr int kLabel = 23101;
   static constexpr int kMaxLength = 4;
+  // Room the title bar's buttons take, pixels.
+  static constexpr int kTitleBarButtons = 96;
 
   // programPassword must outlive the dialog; it changes only on OK.
   FrmPassWord(const core::TextSource& texts, std::string& programPassword, QWidget* parent = nullptr);

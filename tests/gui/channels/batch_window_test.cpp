@@ -120,13 +120,14 @@ class BatchWindowTest : public QObject {
     UseRange(*batch, QStringLiteral("1"), QStringLiteral("3"));
     Tick(batch->Option6[1]);
     Type(batch->Text2[7], QStringLiteral("ch"));
+    QCOMPARE(batch->Text2[7]->text(), QStringLiteral("CH"));  // names are upper case
     Type(batch->Text2[8], QStringLiteral("01"));
     Type(batch->Text2[9], QStringLiteral("1"));
     Type(batch->Text2[10], QStringLiteral("998"));
     Type(batch->Text2[11], QStringLiteral("1"));
     QTest::mouseClick(batch->CommandApply, Qt::LeftButton);
     QCOMPARE(GridColumn(gui, 3, 1, 3),
-             (QStringList{QStringLiteral("ch01"), QStringLiteral("ch02"), QStringLiteral("ch03")}));
+             (QStringList{QStringLiteral("CH01"), QStringLiteral("CH02"), QStringLiteral("CH03")}));
     QStringList ids;
     for (int ch = 1; ch <= 3; ++ch) ids.append(QString::fromStdString(gui.channel(ch)->IdCode.Cut()));
     QCOMPARE(ids, (QStringList{QStringLiteral("998"), QStringLiteral("999"), QStringLiteral("000")}));

@@ -72,6 +72,29 @@ class WindowLayoutTest : public QObject {
     }
   }
 
+  // Chinese titles too long for one line break between words, the same at
+  // the first start as when the window opens again after a language switch.
+  void chineseTitlesBreakBetweenWords() {
+    ChannelGui gui(veltro::core::LanguageId::Chinese);
+    const auto titles = [&gui] {
+      QStringList texts;
+      for (int col = 0; col < veltro::app::frmCommChInfo::kColumns; ++col)
+        texts << gui.grid()->MSFlexGrid1->horizontalHeaderItem(col)->text();
+      return texts;
+    };
+    const QStringList first = titles();
+    QCOMPARE(first.at(4), QStringLiteral("CTCSS/DCS\n解码"));
+    QCOMPARE(first.at(5), QStringLiteral("CTCSS/DCS\n编码"));
+    QCOMPARE(first.at(1), gui.ctx.LangText(14002));  // fits on one line
+    gui.main->CloseCurAllWindows();
+    gui.ctx.SetLanguage(veltro::core::LanguageId::English);
+    gui.main->OpenChannelGrid();
+    gui.main->CloseCurAllWindows();
+    gui.ctx.SetLanguage(veltro::core::LanguageId::Chinese);
+    gui.main->OpenChannelGrid();
+    QCOMPARE(titles(), first);
+  }
+
   void childWindowsShowTheProgramIcon() {
     ChannelGui gui;
     QVERIFY(!QApplication::windowIcon().isNull());

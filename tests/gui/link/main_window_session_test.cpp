@@ -1,9 +1,12 @@
 // Read and write from the main window's own menu and toolbar against the
 // simulated radio: the whole path through the registered sessions, the
 // closing and reopening of the document windows, the caption and the backup.
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "app/link/gui_radio_session.h"
 #include "core/document/image_codec.h"
@@ -59,10 +62,52 @@ class MainWindowSessionTest : public QObject {
     QVERIFY(fixture.log.commits > commitsBefore);
     QCOMPARE(fixture.log.gridsBuilt, gridsBefore + 1);
     QCOMPARE(fixture.ctx().ws.document.Channel(1).ChName.Cut(), std::string("RADIO"));
-    QVERIFY(fixture.main().windowTitle().endsWith(":new.dat]"));
+    // Read, not saved: the caption marks the document as changed.
+    QVERIFY(fixture.main().windowTitle().endsWith(":new.dat*]"));
     const QDir backups(QDir(QString::fromStdString(fixture.ctx().folders().userData)).filePath("backups"));
     QCOMPARE(backups.entryList({"*.rom"}, QDir::Files).size(), 1);
     QCOMPARE(backups.entryList({"*.dat"}, QDir::Files).size(), 1);
+  }
+
+  // A radio with a password: the dialog comes once, answered with the keys a
+  // user presses (the password, Enter to the OK button, Enter), and the read
+  // goes on; its caption is not cut.
+  void passwordIsAskedOnceFromTheMenu() {
+    veltro::test::RadioSimulator radio({"--password", "1234"});
+    QVERIFY2(radio.started(), qPrintable(radio.errors()));
+    veltro::test::MainFixture fixture;
+    fixture.ctx().options.portDevice = radio.device();
+    fixture.Load();
+    auto* session = fixture.main().findChild<GuiRadioSession*>();
+    QVERIFY(session != nullptr);
+    veltro::test::TakeAsked(fixture.prompter);
+
+    int dialogs = 0;
+    bool answering = false;
+    bool captionFits = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      const bool open = dialog && dialog->objectName() == QStringLiteral("FrmPassWord") && dialog->isVisible();
+      if (!open || answering) {
+        answering = open;
+        return;
+      }
+      answering = true;
+      if (++dialogs > 1) return dialog->reject();
+      captionFits = dialog->width() > dialog->fontMetrics().horizontalAdvance(dialog->windowTitle());
+      QWidget* field = dialog->findChild<QWidget*>(QStringLiteral("Text1"));
+      QTest::keyClicks(field, QStringLiteral("1234"));
+      QTest::keyClick(field, Qt::Key_Return);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    poll.start();
+    veltro::test::ChooseMenuItem(fixture.main(), "mnuProgram", "mnuReadFromRadio");
+    QVERIFY(WaitUntilIdle(*session));
+    QCOMPARE(dialogs, 1);
+    QVERIFY(captionFits);
+    QCOMPARE(veltro::test::TakeAsked(fixture.prompter), (std::vector<int>{9004, 9009}));
   }
 
   void writeFromTheToolbarReachesTheRadio() {

@@ -174,14 +174,17 @@ class RadioSessionTest : public QObject {
     QTest::addColumn<QString>("radioPassword");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("reads");
+    QTest::addColumn<QString>("echo");
     QTest::newRow("right password") << "12"
-                                    << "12" << true;
+                                    << "12" << true << "--no-echo";
     QTest::newRow("wrong password") << "12"
-                                    << "99" << false;
+                                    << "99" << false << "--no-echo";
     QTest::newRow("four characters, right") << "1234"
-                                            << "1234" << true;
+                                            << "1234" << true << "--no-echo";
+    QTest::newRow("four characters, echo") << "1234"
+                                           << "1234" << true << "--echo";
     QTest::newRow("four characters, wrong") << "1234"
-                                            << "1243" << false;
+                                            << "1243" << false << "--echo";
   }
   // One password dialog per session: the right password reads, a wrong one
   // ends with "PassWord Failure!".
@@ -189,8 +192,9 @@ class RadioSessionTest : public QObject {
     QFETCH(QString, radioPassword);
     QFETCH(QString, typed);
     QFETCH(bool, reads);
+    QFETCH(QString, echo);
     Rig rig;
-    veltro::test::RadioSimulator radio({"--password", radioPassword});
+    veltro::test::RadioSimulator radio({"--password", radioPassword, echo});
     QVERIFY2(radio.started(), qPrintable(radio.errors()));
     rig.device = radio.device();
     const auto before = rig.ws.document;

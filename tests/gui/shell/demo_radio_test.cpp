@@ -40,7 +40,7 @@ class DemoRadioTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(f.prompter.AskedIds() == (std::vector<int>{9004, 9009}), 20000);
     QTRY_COMPARE(f.log.gridsBuilt, 2);
     QCOMPARE(f.ctx().ws.document.ChannelCount, 16);
-    QVERIFY(f.main().windowTitle().endsWith(QStringLiteral(":new.dat]")));
+    QVERIFY(f.main().windowTitle().endsWith(QStringLiteral(":new.dat*]")));
     QVERIFY(f.ctx().ws.IsUntitled);
 
     // Write a changed name, then read it back from the radio.

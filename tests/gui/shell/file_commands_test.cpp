@@ -24,6 +24,7 @@ std::vector<Answer> Answers(const QList<int>& codes) {
 
 void Modify(MainFixture& f) {
   f.ctx().ws.document.Channel(1).ChName.Set("EDITED");
+  f.main().ShowCaption();
 }
 
 std::string ChannelName(const MainFixture& f) {

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -244,7 +245,7 @@ class StartupTest : public QObject {
     {
       MainFixture f;
       f.Load();
-      f.main().setGeometry(200, 150, 700, 500);
+      f.main().setGeometry(40, 40, 700, 500);  // within the 800 x 600 screen
       stored = f.main().frameGeometry().topLeft();
       QVERIFY(f.main().close());
     }
@@ -263,10 +264,12 @@ class StartupTest : public QObject {
       QCOMPARE(f.main().size(), QSize(700, 500));
     }
     {
-      // Nothing stored under the Chinese title yet: the defaults (twips).
+      // Nothing stored under the Chinese title yet: the defaults (16200 x
+      // 9500 twips), made to fit the screen with room for the frame.
       MainFixture f(LanguageId::Chinese);
       f.Load();
-      QCOMPARE(f.main().size(), QSize(833, 633));
+      const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() - QSize(16, 48);
+      QCOMPARE(f.main().size(), QSize(1080, 633).boundedTo(room));
     }
   }
 };

@@ -196,14 +196,12 @@ class ChannelMenuCommandsTest : public QObject {
     gui.ClickCell(2, 1);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(gui.grid()->Text1));
     QTest::keyClick(gui.grid()->Text1, Qt::Key_C, Qt::ControlModifier);
-    ChannelGui::WaitForCommand();
-    QVERIFY(gui.ctx.ws.ClipFull);
+    QTRY_VERIFY(gui.ctx.ws.ClipFull);
 
     gui.ClickCell(3, 1);
     AnswerConfirm(false, false);  // overwrite, do not insert
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-    ChannelGui::WaitForCommand();
-    QCOMPARE(Rx(gui, 3), QStringLiteral("44000000"));
+    QTRY_COMPARE(Rx(gui, 3), QStringLiteral("44000000"));
 
     gui.main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(gui.main.get()));
@@ -212,9 +210,8 @@ class ChannelMenuCommandsTest : public QObject {
     QString question;
     AnswerConfirm(false, false, &question);
     QTest::keyClick(gui.grid()->MSFlexGrid1, Qt::Key_Delete);
-    ChannelGui::WaitForCommand();
+    QTRY_COMPARE(Rx(gui, 3), QStringLiteral("-"));
     QCOMPARE(question, gui.ctx.LangText(25002));
-    QCOMPARE(Rx(gui, 3), QStringLiteral("-"));
   }
 
   // Delete in a text box of another window edits that box, not the channels.

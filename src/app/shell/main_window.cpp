@@ -489,17 +489,25 @@ void frmMain::LoadTree() {
 }
 
 void frmMain::LoadBKPic() {
+  // Each language has its picture; it is decoded once, not at every re-label.
+  const char* const shownLanguage = "backgroundLanguage";
+  if (mdi_->property(shownLanguage).toInt() == static_cast<int>(ctx_.LanguageId())) return;
+  mdi_->setProperty(shownLanguage, static_cast<int>(ctx_.LanguageId()));
   const QString path = QString::fromStdString(ctx_.folders().program) +
                        QStringLiteral("/PIC/BK_%1.jpg").arg(static_cast<int>(ctx_.LanguageId()));
   // The picture's outer pixel is a frame; its inner area is the tile. Only
-  // that area is decoded, once, and handed on without a copy.
+  // that area, and no more of it than the largest screen can show, is
+  // decoded, once, and handed on without a copy.
   QImageReader reader(path);
   const QSize full = reader.size();
   if (full.width() <= 2 || full.height() <= 2) {
     mdi_->setBackground(palette().brush(QPalette::Dark));
     return;
   }
-  reader.setClipRect(QRect(1, 1, full.width() - 2, full.height() - 2));
+  QSize screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens = screens.expandedTo(screen->size());
+  const QSize inner(full.width() - 2, full.height() - 2);
+  reader.setClipRect(QRect(QPoint(1, 1), screens.isEmpty() ? inner : inner.boundedTo(screens)));
   QImage tile = reader.read();
   if (tile.isNull()) {
     mdi_->setBackground(palette().brush(QPalette::Dark));

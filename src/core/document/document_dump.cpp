@@ -39,6 +39,11 @@ N ToneName(std::string name, int index, const ToneNamer& toneName) {
   return N::Label(std::move(name), index >= 0 && index <= kLastToneIndex ? toneName(index) : "invalid");
 }
 
+N ReadableForm(N node) {
+  node.readableForm = true;
+  return node;
+}
+
 // Text fields holding a stored frequency, shown in MHz.
 bool IsFrequency(std::string_view name) {
   for (const std::string_view frequency : {"RxFreq", "ShiftFreq", "Freq", "TestRxFreq", "TestTxFreq"}) {
@@ -74,8 +79,9 @@ struct FieldCollector {
 
   void operator()(std::string_view name, Int16 value) {
     nodes.push_back(N::Number(std::string(name), value));
-    if (name == "RxTone" || name == "TxTone") nodes.push_back(ToneName(std::string(name) + "Name", value, toneName));
-    if (name == "BandIndex") nodes.push_back(N::Label("BandText", BandText(value)));
+    if (name == "RxTone" || name == "TxTone")
+      nodes.push_back(ReadableForm(ToneName(std::string(name) + "Name", value, toneName)));
+    if (name == "BandIndex") nodes.push_back(ReadableForm(N::Label("BandText", BandText(value))));
   }
   void operator()(std::string_view name, Byte value) { nodes.push_back(N::Number(std::string(name), value)); }
   template <std::size_t L>
@@ -85,7 +91,7 @@ struct FieldCollector {
     } else {
       nodes.push_back(N::Text(std::string(name), text.Cut()));
     }
-    if (name == "ModelName") nodes.push_back(N::Text("DisplayName", ModelDisplayName(text.raw())));
+    if (name == "ModelName") nodes.push_back(ReadableForm(N::Text("DisplayName", ModelDisplayName(text.raw()))));
   }
   template <std::size_t L, std::size_t K>
   void operator()(std::string_view name, const std::array<TextField<L>, K>& lines) {
@@ -121,8 +127,9 @@ N Channels(const RadioDocument& doc, const ToneNamer& toneName) {
   return list;
 }
 
-N DocumentTree(const Workspace& ws, const ToneNamer& toneName) {
-  const RadioDocument& doc = ws.document;
+}  // namespace
+
+DumpNode DocumentTree(const RadioDocument& doc, const ToneNamer& toneName) {
   return N::Object("", {
                            N::Object("ModelInfo", FieldNodes(doc.ModelInfo, toneName)),
                            N::Text("DocVersion", doc.DocVersion.Cut()),
@@ -134,8 +141,6 @@ N DocumentTree(const Workspace& ws, const ToneNamer& toneName) {
                        });
 }
 
-}  // namespace
-
 std::string ToneShortName(int toneIndex) {
   if (toneIndex >= 1 && toneIndex <= 50) return "CT" + std::to_string(toneIndex);
   if (toneIndex >= 51 && toneIndex <= 562) return DcsName(toneIndex - 51, 'N');
@@ -144,11 +149,11 @@ std::string ToneShortName(int toneIndex) {
 }
 
 std::string DocumentAsText(const Workspace& ws, const ToneNamer& toneName) {
-  return RenderText(DocumentTree(ws, toneName));
+  return RenderText(DocumentTree(ws.document, toneName));
 }
 
 std::string DocumentAsJson(const Workspace& ws, const ToneNamer& toneName) {
-  return RenderJson(DocumentTree(ws, toneName));
+  return RenderJson(DocumentTree(ws.document, toneName));
 }
 
 }  // namespace veltro::core

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/document/dump_tree.h"
 #include "core/document/workspace.h"
 
 namespace veltro::core {
@@ -17,6 +18,9 @@ using ToneNamer = std::function<std::string(int toneIndex)>;
 // "off", CTCSS as its tone number ("CT12"), DCS as its octal code with N or I
 // ("D023N", "D023I").
 std::string ToneShortName(int toneIndex);
+
+// The named tree both listings are made from.
+DumpNode DocumentTree(const RadioDocument& doc, const ToneNamer& toneName = ToneShortName);
 
 // Aligned, human-readable listing. Text bytes outside printable ASCII are
 // shown as \xNN, so the output is plain ASCII.

@@ -35,7 +35,9 @@ std::string Printable(const std::string& bytes, bool quoted) {
   return out;
 }
 
-std::string TextValue(const DumpNode& node) {
+}  // namespace
+
+std::string DisplayValue(const DumpNode& node) {
   switch (node.kind) {
     case DumpNode::Kind::Number:
       return node.value;
@@ -45,6 +47,8 @@ std::string TextValue(const DumpNode& node) {
       return Printable(node.value, true);
   }
 }
+
+namespace {
 
 std::string Pad(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
@@ -71,7 +75,7 @@ void RenderTable(const DumpNode& array, int indent, std::string& out) {
   for (const DumpNode& row : array.children) {
     std::vector<std::string>& line = cells.emplace_back();
     for (std::size_t i = 0; i < row.children.size() && i < widths.size(); ++i) {
-      line.push_back(TextValue(row.children[i]));
+      line.push_back(DisplayValue(row.children[i]));
       widths[i] = std::max(widths[i], line.back().size());
     }
   }
@@ -102,10 +106,10 @@ void RenderMembers(const DumpNode& object, int indent, std::string& out) {
   };
   for (const DumpNode& child : object.children) {
     if (child.IsScalar()) {
-      scalars.emplace_back(child.name, TextValue(child));
+      scalars.emplace_back(child.name, DisplayValue(child));
     } else if (child.kind == DumpNode::Kind::Array && !child.children.empty() && child.children.front().IsScalar()) {
       for (std::size_t i = 0; i < child.children.size(); ++i) {
-        scalars.emplace_back(child.name + "[" + std::to_string(i + 1) + "]", TextValue(child.children[i]));
+        scalars.emplace_back(child.name + "[" + std::to_string(i + 1) + "]", DisplayValue(child.children[i]));
       }
     } else if (child.kind == DumpNode::Kind::Array) {
       flush();
@@ -175,19 +179,19 @@ void RenderJsonValue(const DumpNode& node, bool inArray, int indent, std::string
 }  // namespace
 
 DumpNode DumpNode::Number(std::string name, long long value) {
-  return {Kind::Number, std::move(name), std::to_string(value), {}};
+  return {Kind::Number, std::move(name), std::to_string(value), {}, false};
 }
 DumpNode DumpNode::Label(std::string name, std::string value) {
-  return {Kind::Label, std::move(name), std::move(value), {}};
+  return {Kind::Label, std::move(name), std::move(value), {}, false};
 }
 DumpNode DumpNode::Text(std::string name, std::string bytes) {
-  return {Kind::Text, std::move(name), std::move(bytes), {}};
+  return {Kind::Text, std::move(name), std::move(bytes), {}, false};
 }
 DumpNode DumpNode::Object(std::string name, std::vector<DumpNode> children) {
-  return {Kind::Object, std::move(name), {}, std::move(children)};
+  return {Kind::Object, std::move(name), {}, std::move(children), false};
 }
 DumpNode DumpNode::Array(std::string name, std::vector<DumpNode> children) {
-  return {Kind::Array, std::move(name), {}, std::move(children)};
+  return {Kind::Array, std::move(name), {}, std::move(children), false};
 }
 
 std::string RenderText(const DumpNode& root) {

@@ -19,6 +19,9 @@ struct DumpNode {
   std::string name;
   std::string value;
   std::vector<DumpNode> children;
+  // A readable form of the field just before it (a tone's name beside its
+  // index); a comparison shows it with that field instead of on its own.
+  bool readableForm = false;
 
   static DumpNode Number(std::string name, long long value);
   static DumpNode Label(std::string name, std::string value);
@@ -27,6 +30,10 @@ struct DumpNode {
   static DumpNode Array(std::string name, std::vector<DumpNode> children = {});
   bool IsScalar() const { return kind != Kind::Object && kind != Kind::Array; }
 };
+
+// A scalar as the text listing shows it: numbers as they are, composed
+// labels plain ("-" when empty), text bytes quoted with \xNN escapes.
+std::string DisplayValue(const DumpNode& node);
 
 // Objects become indented sections of aligned "name  value" lines; arrays of
 // objects become aligned tables with the field names as column headers.

@@ -122,12 +122,9 @@ class Line {
 class Simulator {
  public:
   Simulator(SimOptions& options, SimMemory& memory, PtyPort& port, FrameLog& log)
-      : options_(options),
-        memory_(memory),
-        port_(port),
-        log_(log),
-        radio_(memory, parser_),
-        line_(port, options.pace) {}
+      : options_(options), memory_(memory), port_(port), log_(log), radio_(memory, parser_), line_(port, options.pace) {
+    radio_.SetCorruptStore(options.corruptStore);
+  }
 
   void Run() {
     std::uint8_t buffer[512];
@@ -270,6 +267,7 @@ int main(int argc, char** argv) {
   if (!options->infoPath.empty() && !ReadFile(options->infoPath, memory.info().data(), memory.info().size(), error))
     return Fail(error);
   if (options->password) memory.SetPassword(*options->password);
+  if (options->serialNumber) memory.SetSerialNumber(*options->serialNumber);
 
   InstallSignals();
   auto port = PtyPort::Open(error);

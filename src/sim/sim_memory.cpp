@@ -73,6 +73,10 @@ bool SimMemory::WriteBlock(int address, const std::uint8_t* data) {
   return true;
 }
 
+void SimMemory::SetSerialNumber(const std::string& serial) {
+  PutText(&info_[48], 16, serial, 0xFF);
+}
+
 void SimMemory::SetPassword(const std::string& password) {
   PutText(&info_[44], 4, password, 0xFF);
 }

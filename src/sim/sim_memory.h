@@ -44,6 +44,8 @@ class SimMemory {
   // The password lives in information-block bytes 44..47: up to four
   // characters, 0xFF after them (all 0xFF: no password).
   void SetPassword(const std::string& password);
+  // The serial number lives in information-block bytes 48..63 (0xFF after it).
+  void SetSerialNumber(const std::string& serial);
 
  private:
   Identity identity_;

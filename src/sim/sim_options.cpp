@@ -80,6 +80,13 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& words,
         return std::nullopt;
       }
       options.password = text;
+    } else if (word == "--serial") {
+      if (!value(text)) return std::nullopt;
+      if (text.empty() || text.size() > 16) {
+        error = "--serial: 1 to 16 characters";
+        return std::nullopt;
+      }
+      options.serialNumber = text;
     } else if (word == "--model") {
       if (!value(text)) return std::nullopt;
       if (text.size() > 7) {
@@ -118,6 +125,14 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& words,
       if (!frames(options.faults.corrupt)) return std::nullopt;
     } else if (word == "--wrong-address") {
       if (!frames(options.faults.wrongAddress)) return std::nullopt;
+    } else if (word == "--corrupt-store") {
+      if (!value(text)) return std::nullopt;
+      const auto address = ParseWhole(text);
+      if (!address || *address < 0 || *address >= kImageSize || *address % kBlockLength != 0) {
+        error = "--corrupt-store: a block address 0..5104 in steps of 16 (e.g. 0x0140)";
+        return std::nullopt;
+      }
+      options.corruptStore = static_cast<int>(*address);
     } else if (word == "--drop-rate") {
       if (!value(text)) return std::nullopt;
       const auto rate = ParseRate(text);
@@ -165,12 +180,18 @@ What the radio holds (what the program writes stays for the next session):
   --save FILE        keep the memory in FILE after every write session (and on exit)
   --info FILE        the 512-byte information block (serial number, dates, dealer)
   --password TEXT    a programming password of up to 4 characters
+  --serial TEXT      the serial number in the information block (up to 16
+                     characters; default SIM00000001), after --info
   --model TEXT       model identifier it reports (default NB2749)
   --band CODE        band code it reports, 0..255 (default 0, 400 - 470 MHz;
                      8 is 136 - 174 MHz)
   --version TEXT     firmware version it reports (default V100)
   --feature BYTE     feature byte it reports (default 0); bit 3 (0x08) or
                      bit 2 (0x04) makes the program refuse to write the radio
+
+Several radios: start one veltro-radiosim per radio, each with its own
+--link (and --save), and tell them apart with --model, --band, --version or
+--info.
 
 The cable:
   --echo             the cable echoes every byte the PC sends (default)
@@ -191,6 +212,10 @@ e.g. 5,130-133:
                      answer these read frames with a well-formed reply for
                      the block 16 bytes lower (0x1FE0 for 0x1FF0)
   --silent           answer nothing at all (a radio that is switched off)
+  --corrupt-store ADDRESS
+                     a bad memory cell: the block written at ADDRESS (a
+                     multiple of 16, e.g. 0x0140) is acknowledged but kept
+                     with one bit wrong, so only reading it back shows it
 
   --link PATH        make PATH a symlink to the serial device
   --log FILE         every frame in and out as JSON lines with times (us)

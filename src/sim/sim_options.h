@@ -17,10 +17,12 @@ struct SimOptions {
   std::string infoPath;
   std::string logPath;
   std::optional<std::string> password;
+  std::optional<std::string> serialNumber;
   Identity identity;
   bool echo = true;
   bool pace = false;
   FaultPlan faults;
+  int corruptStore = -1;  // block address stored damaged; -1: none
   std::uint32_t seed = 1;
   bool help = false;
 };

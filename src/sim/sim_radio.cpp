@@ -92,6 +92,13 @@ Outcome SimRadio::Answer(const Frame& frame) {
         outcome.note = "no such block";
         break;
       }
+      if (outcome.address == corruptStore_) {
+        std::uint8_t damaged[kBlockLength];
+        memory_.ReadBlock(outcome.address, damaged);
+        damaged[0] ^= 0x01;
+        memory_.WriteBlock(outcome.address, damaged);
+        outcome.note = "stored damaged";
+      }
       written_ = true;
       outcome.reply = {0x06};
       break;

@@ -35,12 +35,17 @@ class SimRadio {
   // Whether data was written since the last call (for --save).
   bool TakeWritten();
 
+  // A radio with a bad memory cell: a write to this block address is
+  // acknowledged but stored with its first byte's lowest bit flipped.
+  void SetCorruptStore(int address) { corruptStore_ = address; }
+
  private:
   Outcome Answer(const Frame& frame);
 
   SimMemory& memory_;
   FrameParser& parser_;
   bool written_ = false;
+  int corruptStore_ = -1;
 };
 
 }  // namespace veltro::sim

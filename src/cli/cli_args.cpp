@@ -13,7 +13,7 @@ std::optional<Args> Args::Parse(const std::vector<std::string>& words, const std
           error = "option " + word + " needs a value";
           return std::nullopt;
         }
-        args.values_[word] = words[++i];
+        args.values_[word].push_back(words[++i]);
       } else if (flagOptions.count(word)) {
         args.flags_.insert(word);
       } else {
@@ -30,7 +30,12 @@ std::optional<Args> Args::Parse(const std::vector<std::string>& words, const std
 std::optional<std::string> Args::Value(const std::string& option) const {
   const auto it = values_.find(option);
   if (it == values_.end()) return std::nullopt;
-  return it->second;
+  return it->second.back();
+}
+
+std::vector<std::string> Args::Values(const std::string& option) const {
+  const auto it = values_.find(option);
+  return it == values_.end() ? std::vector<std::string>() : it->second;
 }
 
 }  // namespace veltro::cli

@@ -18,12 +18,15 @@ class Args {
                                    const std::set<std::string>& flagOptions, std::string& error);
 
   const std::vector<std::string>& positional() const { return positional_; }
+  // The last value given to an option.
   std::optional<std::string> Value(const std::string& option) const;
+  // Every value given to an option that may repeat (--port A --port B), in order.
+  std::vector<std::string> Values(const std::string& option) const;
   bool Flag(const std::string& option) const { return flags_.count(option) > 0; }
 
  private:
   std::vector<std::string> positional_;
-  std::map<std::string, std::string> values_;
+  std::map<std::string, std::vector<std::string>> values_;
   std::set<std::string> flags_;
 };
 

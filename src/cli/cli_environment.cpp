@@ -7,8 +7,10 @@
 #include <system_error>
 
 #include "core/common/terminal_text.h"
+#include "core/document/new_document.h"
 #include "platform/folders.h"
 #include "platform/language_file.h"
+#include "platform/system_date.h"
 
 namespace veltro::cli {
 
@@ -98,6 +100,16 @@ int OpenDocumentOrFail(CliEnvironment& env, const std::string& path) {
   if (!opened) return FailWith(env, core::DocumentErrorMessage(opened.error()), opened.error().context);
   if (*opened != core::OpenOutcome::Opened) return FailWithText(question + " (" + path + ")");
   return 0;
+}
+
+void StartFromNewDocument(CliEnvironment& env) {
+  struct Silent : core::Prompter {
+    core::Answer Ask(const core::Prompt& prompt) override {
+      if (prompt.buttons == core::Buttons::Ok) return core::Answer::Ok;
+      return prompt.buttons == core::Buttons::YesNo ? core::Answer::No : core::Answer::Cancel;
+    }
+  } silent;
+  core::NewDocument(env.ws, env.DocumentIo(silent), platform::SystemToday());
 }
 
 int SaveDocumentOrFail(CliEnvironment& env, const std::string& path) {

@@ -47,6 +47,9 @@ int UsageError(const std::string& problem, const std::string& usage);
 // Opens a document file into env.ws (another version's file is not switched
 // to). Returns 0, or 1 after printing why (9002, 9065 or the version question).
 int OpenDocumentOrFail(CliEnvironment& env, const std::string& path);
+// A new document of the current model in env.ws, for a read to replace:
+// a missing template is not worth a warning there.
+void StartFromNewDocument(CliEnvironment& env);
 // Saves env.ws.document to path atomically. Returns 0, or 1 after printing 9002.
 int SaveDocumentOrFail(CliEnvironment& env, const std::string& path);
 

@@ -6,6 +6,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_environment.h"
 #include "cli/commands.h"
+#include "cli/fleet_session.h"
 #include "cli/radio_session.h"
 #include "core/common/json_text.h"
 
@@ -13,7 +14,7 @@ namespace veltro::cli {
 
 namespace {
 
-constexpr const char* kUsage = "info --port DEV [--json] [--trace FILE]";
+constexpr const char* kUsage = "info --port DEV [--port DEV...] [--json] [--trace FILE]";
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
@@ -34,6 +35,11 @@ Fields Describe(const core::RadioInfoRecord& info) {
   return fields;
 }
 
+void PrintFields(const Fields& fields, const char* indent) {
+  for (const auto& [name, value] : fields)
+    std::printf("%s%-16s %s\n", indent, (name + ":").c_str(), Printable(value).c_str());
+}
+
 }  // namespace
 
 int RunInfo(const Words& words) {
@@ -45,6 +51,12 @@ int RunInfo(const Words& words) {
   if (const std::string problem = ReadRadioOptions(*args, radio); !problem.empty()) return UsageError(problem, kUsage);
 
   CliEnvironment env;
+  if (radio.ports.size() > 1) {
+    if (args->Flag("--json")) return UsageError("--json works with one --port only", kUsage);
+    return RunFleet(env, radio, core::LinkOperation::ReadInfo, false, {}, [](platform::FleetRunner& fleet, int index) {
+      PrintFields(Describe(fleet.workspace(index).RadioInfo), "    ");
+    });
+  }
   core::LinkMemory memory;
   if (!RunRadioSession(env, memory, radio, core::LinkOperation::ReadInfo)) return 1;
 
@@ -59,7 +71,7 @@ int RunInfo(const Words& words) {
     json += "\n}\n";
     std::fputs(json.c_str(), stdout);
   } else {
-    for (const auto& [name, value] : fields) std::printf("%-16s %s\n", (name + ":").c_str(), Printable(value).c_str());
+    PrintFields(fields, "");
   }
   return 0;
 }

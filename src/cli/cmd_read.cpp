@@ -1,10 +1,15 @@
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
 #include <string>
 
 #include "cli/cli_args.h"
 #include "cli/cli_environment.h"
 #include "cli/commands.h"
+#include "cli/fleet_session.h"
 #include "cli/radio_session.h"
-#include "core/document/new_document.h"
+#include "core/link/fleet_report.h"
 #include "core/link/read_result.h"
 #include "platform/atomic_file.h"
 #include "platform/system_date.h"
@@ -13,17 +18,30 @@ namespace veltro::cli {
 
 namespace {
 constexpr const char* kUsage =
-    "read --port DEV -o OUT.dat [--image IMG] [--password PW] [--base DOC.dat] [--yes] [--trace FILE] [--test-data]";
+    "read --port DEV -o OUT.dat [--image IMG] [--password PW] [--base DOC.dat] [--yes] [--trace FILE] [--test-data]\n"
+    "       veltro-cli read --port DEV --port DEV... -o DIR [--password PW] [--base DOC.dat] [--yes]";
 
-// The document a read starts from is replaced by what the radio holds, so a
-// missing template is not worth a warning here.
-class QuietPrompter : public core::Prompter {
- public:
-  core::Answer Ask(const core::Prompt& prompt) override {
-    if (prompt.buttons == core::Buttons::Ok) return core::Answer::Ok;
-    return prompt.buttons == core::Buttons::YesNo ? core::Answer::No : core::Answer::Cancel;
-  }
-};
+// Several radios: one document per radio in the folder `folder`, named by
+// port and the time its read ended.
+int ReadSeveral(CliEnvironment& env, const RadioOptions& radio, const std::string& folder) {
+  const QFileInfo info(QString::fromStdString(folder));
+  if (!info.isDir() && !QDir().mkpath(info.filePath()))
+    return FailWithText("cannot make the folder " + folder + " for the documents");
+  return RunFleet(
+      env, radio, core::LinkOperation::Read, false,
+      [&env, &folder](platform::FleetRunner& fleet, int index) -> std::string {
+        core::Workspace& ws = fleet.workspace(index);
+        core::ApplyReadImage(ws);
+        const std::string stamp =
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+        ws.CurFilePath = folder + "/" + core::FleetDocumentName(fleet.port(index), stamp);
+        const auto saved = core::SaveDocumentFile(ws, env.files);
+        if (!saved) return env.Message(core::DocumentErrorMessage(saved.error())) + " (" + saved.error().context + ")";
+        std::fprintf(stderr, "%s: saved %s\n", Printable(fleet.port(index)).c_str(), Printable(ws.CurFilePath).c_str());
+        return {};
+      });
+}
+
 }  // namespace
 
 int RunRead(const Words& words) {
@@ -36,6 +54,8 @@ int RunRead(const Words& words) {
   if (const std::string problem = ReadRadioOptions(*args, radio); !problem.empty()) return UsageError(problem, kUsage);
   const auto out = args->Value("-o");
   if (!out) return UsageError("the output file (-o OUT.dat) is missing", kUsage);
+  const bool several = radio.ports.size() > 1;
+  if (several && args->Value("--image")) return UsageError("--image works with one --port only", kUsage);
   if (const auto imagePath = args->Value("--image"); imagePath && SameFile(*imagePath, *out))
     return UsageError("the image (--image) and the document (-o) would be the same file: " + *out, kUsage);
 
@@ -48,9 +68,11 @@ int RunRead(const Words& words) {
   if (const auto base = args->Value("--base")) {
     if (const int status = OpenDocumentOrFail(env, *base)) return status;
   } else {
-    QuietPrompter prompter;
-    core::NewDocument(env.ws, env.DocumentIo(prompter), platform::SystemToday());
+    StartFromNewDocument(env);
   }
+
+  if (several && env.ws.TestDataMode) return UsageError("--test-data reads one radio", kUsage);
+  if (several) return ReadSeveral(env, radio, *out);
 
   // A read takes seconds: find out first that its results can be saved.
   for (const auto& path : {args->Value("--image"), out}) {
@@ -58,7 +80,6 @@ int RunRead(const Words& words) {
     if (const std::string problem = platform::CheckWritable(*path); !problem.empty())
       return FailWith(env, 9002, problem);
   }
-
   core::LinkMemory memory;
   if (!RunRadioSession(env, memory, radio, core::LinkOperation::Read)) return 1;
 

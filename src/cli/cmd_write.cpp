@@ -3,6 +3,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_environment.h"
 #include "cli/commands.h"
+#include "cli/fleet_session.h"
 #include "cli/radio_session.h"
 #include "core/factory/test_data_file.h"
 
@@ -21,22 +22,30 @@ int RefuseMissingTestData(CliEnvironment& env, const std::string& docPath) {
   return 0;
 }
 
-constexpr const char* kUsage = "write --port DEV DOC.dat [--password PW] [--yes] [--trace FILE] [--test-data]";
+constexpr const char* kUsage =
+    "write --port DEV [--port DEV...] DOC.dat [--password PW] [--yes] [--verify] [--trace FILE] [--test-data]";
 }  // namespace
 
 int RunWrite(const Words& words) {
   std::string error;
-  const auto args = Args::Parse(words, {"--port", "--password", "--trace"}, {"--yes", "--test-data"}, error);
+  const auto args =
+      Args::Parse(words, {"--port", "--password", "--trace"}, {"--yes", "--verify", "--test-data"}, error);
   if (!args) return UsageError(error, kUsage);
   if (args->positional().size() != 1) return UsageError("exactly one document file is expected", kUsage);
   RadioOptions radio;
   if (const std::string problem = ReadRadioOptions(*args, radio); !problem.empty()) return UsageError(problem, kUsage);
+
+  const bool verify = args->Flag("--verify");
+  if (verify && !radio.tracePath.empty()) return UsageError("--trace does not work with --verify", kUsage);
 
   CliEnvironment env;
   // The factory calibration block too, from DOC.ted beside the document.
   env.ws.TestDataMode = args->Flag("--test-data");
   if (const int status = RefuseMissingTestData(env, args->positional().front())) return status;
   if (const int status = OpenDocumentOrFail(env, args->positional().front())) return status;
+  const bool fleet = radio.ports.size() > 1 || verify;
+  if (fleet && env.ws.TestDataMode) return UsageError("--test-data writes one radio, without --verify", kUsage);
+  if (fleet) return RunFleet(env, radio, core::LinkOperation::Write, verify);
   core::LinkMemory memory;
   return RunRadioSession(env, memory, radio, core::LinkOperation::Write) ? 0 : 1;
 }

@@ -21,5 +21,7 @@ int RunExport(const Words& words);
 int RunImport(const Words& words);
 int RunPrint(const Words& words);
 int RunHex(const Words& words);
+int RunDiff(const Words& words);
+int RunClone(const Words& words);
 
 }  // namespace veltro::cli

@@ -45,8 +45,11 @@ constexpr Command kCommands[] = {
      "window does.\n"
      "  --use-offset   VALUE of TxFreq is the offset from the receive frequency\n"},
     {"read", veltro::cli::RunRead,
-     "read --port DEV -o OUT.dat [--image IMG] [--password PW] [--base DOC.dat] [--yes] [--trace FILE] [--test-data]",
-     "Reads the radio's memory into a document.\n"
+     "read --port DEV -o OUT.dat [--image IMG] [--password PW] [--base DOC.dat] [--yes] [--trace FILE] [--test-data]\n"
+     "  veltro-cli read --port DEV --port DEV... -o FOLDER [--password PW] [--base DOC.dat] [--yes]",
+     "Reads the radio's memory into a document. With --port given more than once,\n"
+     "reads every radio at once into a document each in FOLDER, named by port and\n"
+     "time, with one result line per radio.\n"
      "  --port DEV        the serial device of the programming cable (/dev/ttyUSB0)\n"
      "  -o OUT.dat        the document to write\n"
      "  --image IMG       also keep the raw 5120-byte image\n"
@@ -55,15 +58,19 @@ constexpr Command kCommands[] = {
      "  --yes             answer the confirmation question with yes\n"
      "  --trace FILE      log every byte on the line to FILE\n"
      "  --test-data       also read the factory calibration block, into OUT.ted\n"},
-    {"write", veltro::cli::RunWrite, "write --port DEV DOC.dat [--password PW] [--yes] [--trace FILE] [--test-data]",
-     "Writes a document into the radio.\n"
+    {"write", veltro::cli::RunWrite,
+     "write --port DEV [--port DEV...] DOC.dat [--password PW] [--yes] [--verify] [--trace FILE] [--test-data]",
+     "Writes a document into the radio; with --port given more than once, into every\n"
+     "radio at once, with one result line per radio (exit 0 only when all succeeded).\n"
+     "  --verify          read each radio back and compare with what was written\n"
      "  --port DEV        the serial device of the programming cable (/dev/ttyUSB0)\n"
      "  --password PW     the radio's programming password\n"
      "  --yes             answer the confirmation question with yes\n"
      "  --trace FILE      log every byte on the line to FILE\n"
-     "  --test-data       also write the factory calibration block from DOC.ted\n"},
-    {"info", veltro::cli::RunInfo, "info --port DEV [--json] [--trace FILE]",
-     "Reads the radio's service record (serial number, dates, dealer codes).\n"
+     "  --test-data       also write the factory calibration block from DOC.ted (one radio)\n"},
+    {"info", veltro::cli::RunInfo, "info --port DEV [--port DEV...] [--json] [--trace FILE]",
+     "Reads the radio's service record (serial number, dates, dealer codes), of\n"
+     "every radio at once when --port is given more than once.\n"
      "  --port DEV        the serial device of the programming cable (/dev/ttyUSB0)\n"
      "  --json            as JSON\n"
      "  --trace FILE      log every byte on the line to FILE\n"},
@@ -87,6 +94,15 @@ constexpr Command kCommands[] = {
     {"hex", veltro::cli::RunHex, "hex DOC.dat",
      "Lists the memory image a write of the document would send, 16 bytes a line,\n"
      "as the hex view shows it.\n"},
+    {"clone", veltro::cli::RunClone, "clone --from DEV --to DEV [--to DEV...] [--password PW] [--yes] [--verify]",
+     "Reads one radio and writes what it holds into the others at once; each radio\n"
+     "keeps its own identity.\n"
+     "  --verify   read each target back and compare with what was written\n"},
+    {"diff", veltro::cli::RunDiff, "diff A.dat B.dat [--json]",
+     "Lists every field in which two documents differ, by the names show uses\n"
+     "(channels by channel number, settings by path). Exit status 0 when they are\n"
+     "equal, 1 when they differ, 2 on bad input.\n"
+     "  --json   as a JSON list of field, left and right\n"},
 };
 
 constexpr const char* kExitStatus = "Exit status: 0 success, 1 failure (the reason on stderr), 2 usage error.\n";

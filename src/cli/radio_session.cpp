@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/link/session_dialogs.h"
+#include "core/link/unattended.h"
 #include "platform/serial_ports.h"
 #include "platform/session_runner.h"
 
@@ -16,54 +17,7 @@ namespace veltro::cli {
 
 namespace {
 
-constexpr int kConfirmRead = 9004;
-constexpr int kConfirmWrite = 9005;
-constexpr int kBandDiffers = 9014;
 constexpr int kProgressCaption = 9026;  // + operation: 9027 read, 9028 write
-
-// The command line's answers: the read and write confirmations and the
-// band question are OK with --yes and refused without it; everything else
-// (retry after no answer, switching program version) is declined, so the
-// run ends with that message. Nothing is printed here but the band question
-// answered by --yes (the user should know the bands differ); the one failure
-// line comes from the outcome.
-class SessionPrompter : public core::Prompter {
- public:
-  SessionPrompter(const CliEnvironment& env, bool yes) : env_(env), yes_(yes) {}
-  core::Answer Ask(const core::Prompt& prompt) override {
-    switch (prompt.buttons) {
-      case core::Buttons::Ok:
-        return core::Answer::Ok;
-      case core::Buttons::YesNo:
-      case core::Buttons::YesNoCancel:
-        return core::Answer::No;
-      default:
-        break;
-    }
-    const bool confirmable =
-        prompt.textId == kConfirmRead || prompt.textId == kConfirmWrite || prompt.textId == kBandDiffers;
-    if (!confirmable || !yes_) return core::Answer::Cancel;
-    if (prompt.textId == kBandDiffers)
-      std::fprintf(stderr, "note: %s (OK by --yes)\n", env_.PromptText(prompt).c_str());
-    return core::Answer::Ok;
-  }
-
- private:
-  const CliEnvironment& env_;
-  bool yes_;
-};
-
-// The radio's password cannot be typed here: --password is the only way.
-class NoPasswordDialog : public core::PasswordDialog {
- public:
-  void EditPassword(std::string&) override {}
-};
-
-// The version question is always answered No, so this is never asked.
-class NoHandover : public core::VersionHandover {
- public:
-  void HandOver(std::string_view) override {}
-};
 
 class ProgressPrinter : public core::SessionObserver {
  public:
@@ -92,14 +46,23 @@ class ProgressPrinter : public core::SessionObserver {
 }  // namespace
 
 std::string ReadRadioOptions(const Args& args, RadioOptions& options) {
-  const auto port = args.Value("--port");
-  if (!port || port->empty()) return "the serial device (--port DEV) is missing";
-  options.port = *port;
+  options.ports = args.Values("--port");
+  if (options.ports.empty()) return "the serial device (--port DEV) is missing";
+  for (std::size_t i = 0; i < options.ports.size(); ++i) {
+    if (options.ports[i].empty()) return "the serial device (--port DEV) is missing";
+    for (std::size_t j = 0; j < i; ++j) {
+      if (options.ports[j] == options.ports[i]) return "port " + options.ports[i] + " is given twice";
+    }
+  }
+  options.port = options.ports.back();
   if (const auto password = args.Value("--password")) {
     if (password->size() > 4) return "a radio password has at most 4 characters";
     options.password = core::PasswordFromDialogText(*password);
   }
-  if (const auto trace = args.Value("--trace")) options.tracePath = *trace;
+  if (const auto trace = args.Value("--trace")) {
+    if (options.ports.size() > 1) return "--trace works with one --port only";
+    options.tracePath = *trace;
+  }
   options.yes = args.Flag("--yes");
   return {};
 }
@@ -111,7 +74,7 @@ std::string OutcomeText(const CliEnvironment& env, const core::SessionOutcome& o
   if (outcome.text.empty() && outcome.messageId == 0) return "the session with the radio was cancelled";
   std::string line = env.PromptText(prompt);
   const int id = outcome.messageId;
-  if (outcome.text.empty() && (id == kConfirmRead || id == kConfirmWrite || id == kBandDiffers))
+  if (outcome.text.empty() && core::UnattendedPrompter::IsConfirmation(id))
     line += " (not confirmed: add --yes to answer OK)";
   return line;
 }
@@ -123,45 +86,43 @@ void RequestInterrupt(int) {
   interruptRequested = 1;
 }
 
-// Ctrl+C (or SIGTERM) during a session ends it properly: the radio gets its
-// end frame and leaves programming mode, the port is closed, nothing is
-// written. Restores the previous handlers when the session is over.
-class InterruptGuard {
- public:
-  explicit InterruptGuard(core::Session& session) {
-    interruptRequested = 0;
-    struct sigaction action {};
-    action.sa_handler = RequestInterrupt;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &oldInt_);
-    sigaction(SIGTERM, &action, &oldTerm_);
-    poll_.setInterval(50);
-    QObject::connect(&poll_, &QTimer::timeout, [&session] {
-      if (interruptRequested && session.IsRunning()) session.Cancel();
-    });
-    poll_.start();
-  }
-  ~InterruptGuard() {
-    sigaction(SIGINT, &oldInt_, nullptr);
-    sigaction(SIGTERM, &oldTerm_, nullptr);
-  }
-  bool interrupted() const { return interruptRequested != 0; }
+}  // namespace
 
- private:
-  QTimer poll_;
-  struct sigaction oldInt_ {};
-  struct sigaction oldTerm_ {};
+struct InterruptGuard::Impl {
+  QTimer poll;
+  struct sigaction oldInt {};
+  struct sigaction oldTerm {};
 };
 
-// --port takes a device path, or a port number 1..16 as `veltro-cli ports`
-// lists them.
+InterruptGuard::InterruptGuard(std::function<void()> cancel) : impl_(std::make_unique<Impl>()) {
+  interruptRequested = 0;
+  struct sigaction action {};
+  action.sa_handler = RequestInterrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, &impl_->oldInt);
+  sigaction(SIGTERM, &action, &impl_->oldTerm);
+  impl_->poll.setInterval(50);
+  QObject::connect(&impl_->poll, &QTimer::timeout, [cancel = std::move(cancel)] {
+    if (interruptRequested) cancel();
+  });
+  impl_->poll.start();
+}
+
+InterruptGuard::~InterruptGuard() {
+  sigaction(SIGINT, &impl_->oldInt, nullptr);
+  sigaction(SIGTERM, &impl_->oldTerm, nullptr);
+}
+
+bool InterruptGuard::interrupted() const {
+  return interruptRequested != 0;
+}
+
 std::optional<std::string> DeviceOf(const std::string& port) {
   const bool number = !port.empty() && port.size() <= 2 &&
                       std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (!number) return port;
   return platform::DeviceOfPortNumber(std::stoi(port));
 }
-}  // namespace
 
 bool RunRadioSession(CliEnvironment& env, core::LinkMemory& memory, const RadioOptions& options,
                      core::LinkOperation operation) {
@@ -171,9 +132,11 @@ bool RunRadioSession(CliEnvironment& env, core::LinkMemory& memory, const RadioO
     return false;
   }
   memory.ProgramPassword = options.password;
-  SessionPrompter prompter(env, options.yes);
-  NoPasswordDialog passwordDialog;
-  NoHandover handover;
+  core::UnattendedPrompter prompter(options.yes, [&env](const core::Prompt& prompt) {
+    std::fprintf(stderr, "note: %s (OK by --yes)\n", env.PromptText(prompt).c_str());
+  });
+  core::NoPasswordDialog passwordDialog;
+  core::NoHandover handover;
   ProgressPrinter progress(env);
   platform::SessionRunner runner(
       {env.ws, memory, prompter, progress, passwordDialog, handover, env.english, env.versions});
@@ -183,7 +146,9 @@ bool RunRadioSession(CliEnvironment& env, core::LinkMemory& memory, const RadioO
     FailWithText("cannot write the trace: " + error);
     return false;
   }
-  InterruptGuard interrupt(runner.session());
+  InterruptGuard interrupt([&runner] {
+    if (runner.session().IsRunning()) runner.session().Cancel();
+  });
   const core::SessionOutcome outcome = runner.Run(operation);
   if (const std::string traceError = runner.CloseTrace(); !traceError.empty())
     std::fprintf(stderr, "warning: the trace was not written: %s\n", Printable(traceError).c_str());

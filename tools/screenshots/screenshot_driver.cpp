@@ -31,6 +31,7 @@
 #include "core/channels/set_channel_value.h"
 #include "core/editors/fm_channels_fields.h"
 #include "core/editors/power_on_message_fields.h"
+#include "tools/screenshots/fleet_shots.h"
 
 namespace {
 
@@ -230,5 +231,6 @@ int main(int argc, char** argv) {
   // an ordinary installation.
   ok = ShootModal(main, "mnuTestData", prefix + QStringLiteral("-testdata.png")) && ok;
   ok = ShootModal(main, "BtnHex", prefix + QStringLiteral("-hex.png")) && ok;
+  ok = ShootFleetWindows(main, prefix) && ok;
   return ok ? 0 : 1;
 }

@@ -7,11 +7,18 @@
 #include "app/dialogs/frm_pass_word.h"
 #include "app/link/frm_progress.h"
 #include "app/link/read_backup.h"
+#include "app/link/write_verification.h"
 #include "core/link/read_result.h"
 #include "core/link/session_dialogs.h"
 #include "platform/session_runner.h"
 
 namespace veltro::app {
+
+namespace {
+constexpr int kConfirmWrite = 9005;
+constexpr int kWriteDone = 9010;
+constexpr int kVerifyAfterWriting = 33007;
+}  // namespace
 
 // The interfaces the session machine calls, forwarded to the owner.
 class GuiRadioSession::Adapters : public core::SessionObserver,
@@ -100,6 +107,7 @@ void GuiRadioSession::Start(core::LinkOperation operation) {
 
 void GuiRadioSession::SessionFinished(const core::SessionOutcome& outcome) {
   if (destroying_) return;
+  verifyPending_ = outcome.success && outcome.operation == core::LinkOperation::Write && verifyWrite_;
   if (outcome.success && outcome.operation == core::LinkOperation::Read) {
     host_.CloseDocumentWindows();
     readOkTimer_.start();
@@ -176,6 +184,23 @@ void GuiRadioSession::HandOver(std::string_view radioVersion) {
 
 core::Answer GuiRadioSession::Ask(const core::Prompt& prompt) {
   if (destroying_) return core::Answer::Cancel;
+  if (prompt.textId == kConfirmWrite && !prompt.checkBox) {
+    core::Prompt withVerify = prompt;
+    withVerify.checkBoxTextId = kVerifyAfterWriting;
+    withVerify.checkBox = &verifyWrite_;
+    return Ask(withVerify);
+  }
+  if (prompt.textId == kWriteDone && verifyPending_) {
+    verifyPending_ = false;
+    const auto failure = ReadBackAndCompare(setup_.ws, runner_->transport().device(), setup_.memory.ProgramPassword,
+                                            setup_.texts, setup_.versions, host_.DialogParent());
+    if (failure) {
+      core::Prompt told;
+      told.text = *failure;
+      told.icon = core::Icon::Critical;
+      return Ask(told);
+    }
+  }
   if (!prompt.text.empty()) shownTexts_.push_back(prompt.text);
   return setup_.prompter().Ask(prompt);
 }

@@ -10,7 +10,9 @@
 //    window shows it; a failed read never touches the document.
 //  - Write: every open editor commits its pending edit, and 100 ms later
 //    (WaitSaveDataTimer, so the resulting changes are in) the session runs
-//    (9005, progress, 9010).
+//    (9005, progress, 9010). With "Verify after writing" ticked in the 9005
+//    question, the radio is read back before 9010 and a difference is told
+//    instead of 9010.
 //  - Radio information: no question and no progress; on success the radio
 //    information window opens.
 #include <QObject>
@@ -138,6 +140,10 @@ class GuiRadioSession : public QObject, public RadioCommands {
   // of its own (the port went away) is still told.
   std::vector<std::string> shownTexts_;
   bool destroying_ = false;
+  // "Verify after writing" in the write question: off until ticked, then
+  // remembered for the run; pending between the write's end and 9010.
+  bool verifyWrite_ = false;
+  bool verifyPending_ = false;
 };
 
 }  // namespace veltro::app

@@ -34,11 +34,12 @@ class QtTranslations;
 
 // The command line of veltro-cps.
 struct AppOptions {
-  std::string portDevice;      // --port DEVICE: this serial device for this run
-  bool demo = false;           // --demo: a simulated radio with a sample image
-  bool noSplash = false;       // --no-splash
-  bool exitWhenReady = false;  // --exit-when-ready: quit once the main window is shown
-  std::string documentPath;    // FILE.dat: opened at start as File > Open opens it
+  std::string portDevice;                // --port DEVICE: this serial device for this run
+  bool demo = false;                     // --demo: simulated radios with a sample image
+  std::vector<std::string> demoDevices;  // --demo: the devices of the simulated radios
+  bool noSplash = false;                 // --no-splash
+  bool exitWhenReady = false;            // --exit-when-ready: quit once the main window is shown
+  std::string documentPath;              // FILE.dat: opened at start as File > Open opens it
 };
 
 class AppContext : public core::PreferencesSink {

@@ -28,6 +28,10 @@
 #include "app/factory/factory_tools_setup.h"
 #define VELTRO_HAVE_FACTORY_TOOLS 1
 #endif
+#if __has_include("app/link/fleet_dialogs_setup.h")
+#include "app/link/fleet_dialogs_setup.h"
+#define VELTRO_HAVE_FLEET_DIALOGS 1
+#endif
 
 namespace veltro::app {
 
@@ -53,6 +57,10 @@ void RegisterBuiltForms(frmMain& main) {
 #ifdef VELTRO_HAVE_FACTORY_TOOLS
   // The test-data dialog and the hex view.
   InstallFactoryTools(main);
+#endif
+#ifdef VELTRO_HAVE_FLEET_DIALOGS
+  // Several radios at once and the comparison of documents.
+  InstallFleetDialogs(main);
 #endif
 #ifdef VELTRO_HAVE_HELP
   main.RegisterModalDialog(QStringLiteral("HelpTopic"),

@@ -1,8 +1,11 @@
 #include "app/shell/demo_radio.h"
 
+#include <sys/prctl.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <csignal>
 
 #include "app/shell/app_context.h"
 #include "core/document/image_codec.h"
@@ -31,52 +34,73 @@ DemoRadio::~DemoRadio() {
   Stop();
 }
 
-QString DemoRadio::MemoryFile(const AppContext& ctx) {
-  return QString::fromStdString(ctx.folders().userData) + QStringLiteral("/demo/demo-radio.bin");
+QString DemoRadio::MemoryFile(const AppContext& ctx, int radio) {
+  const QString name =
+      radio == 0 ? QStringLiteral("demo-radio.bin") : QStringLiteral("demo-radio-%1.bin").arg(radio + 1);
+  return QString::fromStdString(ctx.folders().userData) + QStringLiteral("/demo/") + name;
 }
 
 std::optional<std::string> DemoRadio::Start(AppContext& ctx, QString& error, QString program) {
-  const QString image = MemoryFile(ctx);
+  if (program.isEmpty()) program = QCoreApplication::applicationDirPath() + QStringLiteral("/veltro-radiosim");
+  for (int radio = 0; radio < kRadios; ++radio) {
+    const auto device = StartOne(ctx, radio, program, error);
+    if (!device) {
+      Stop();
+      return std::nullopt;
+    }
+    devices_.push_back(*device);
+  }
+  return devices_.front();
+}
+
+std::optional<std::string> DemoRadio::StartOne(AppContext& ctx, int radio, const QString& program, QString& error) {
+  const QString image = MemoryFile(ctx, radio);
   QDir().mkpath(QFileInfo(image).absolutePath());
   if (QFileInfo(image).size() != core::kImageSize && !WriteSampleImage(ctx, image.toStdString())) {
     error = QStringLiteral("cannot write the demo radio's memory ") + image;
     return std::nullopt;
   }
-  if (program.isEmpty()) program = QCoreApplication::applicationDirPath() + QStringLiteral("/veltro-radiosim");
-  process_.setProgram(program);
-  process_.setArguments({QStringLiteral("--image"), image, QStringLiteral("--save"), image});
-  process_.setProcessChannelMode(QProcess::SeparateChannels);
-  process_.start();
-  if (!process_.waitForStarted(kStartTimeoutMs)) {
-    error = QStringLiteral("cannot start ") + program + QStringLiteral(": ") + process_.errorString();
+  auto& process = *processes_.emplace_back(std::make_unique<QProcess>());
+  process.setProgram(program);
+  process.setArguments({QStringLiteral("--image"), image, QStringLiteral("--save"), image, QStringLiteral("--serial"),
+                        QStringLiteral("DEMO-%1").arg(radio + 1)});
+  process.setProcessChannelMode(QProcess::SeparateChannels);
+  // Should this program be killed outright, the radio still ends (and saves).
+  process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+  process.start();
+  if (!process.waitForStarted(kStartTimeoutMs)) {
+    error = QStringLiteral("cannot start ") + program + QStringLiteral(": ") + process.errorString();
     return std::nullopt;
   }
   // The radio's first line names its serial device.
-  while (!process_.canReadLine()) {
-    if (!process_.waitForReadyRead(kStartTimeoutMs)) {
-      error =
-          QStringLiteral("the demo radio did not start: ") + QString::fromLocal8Bit(process_.readAllStandardError());
-      Stop();
+  while (!process.canReadLine()) {
+    if (!process.waitForReadyRead(kStartTimeoutMs)) {
+      error = QStringLiteral("the demo radio did not start: ") + QString::fromLocal8Bit(process.readAllStandardError());
       return std::nullopt;
     }
   }
-  const QString device = QString::fromLocal8Bit(process_.readLine()).trimmed();
+  const QString device = QString::fromLocal8Bit(process.readLine()).trimmed();
   if (device.isEmpty()) {
     error = QStringLiteral("the demo radio named no device");
-    Stop();
     return std::nullopt;
   }
   return device.toStdString();
 }
 
 void DemoRadio::Stop() {
-  if (process_.state() == QProcess::NotRunning) return;
-  // SIGTERM lets the radio keep its memory in the --save file.
-  process_.terminate();
-  if (!process_.waitForFinished(2000)) {
-    process_.kill();
-    process_.waitForFinished(1000);
+  // SIGTERM lets each radio keep its memory in its --save file.
+  for (const auto& process : processes_) {
+    if (process->state() != QProcess::NotRunning) process->terminate();
   }
+  for (const auto& process : processes_) {
+    if (process->state() == QProcess::NotRunning) continue;
+    if (!process->waitForFinished(2000)) {
+      process->kill();
+      process->waitForFinished(1000);
+    }
+  }
+  processes_.clear();
+  devices_.clear();
 }
 
 }  // namespace veltro::app

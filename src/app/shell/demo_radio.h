@@ -1,12 +1,16 @@
 #pragma once
-// --demo: a simulated radio (veltro-radiosim, beside this program) on a
-// pseudo-terminal, holding a sample memory made from the factory template
-// with all its channels. Its memory is kept in the per-user data folder, so
-// what a newcomer writes is there to read back next time.
+// --demo: two simulated radios (veltro-radiosim, beside this program) on
+// pseudo-terminals, each holding a sample memory made from the factory
+// template with all its channels and a serial number of its own. Their
+// memories are kept in the per-user data folder, so what a newcomer writes
+// is there to read back next time. The radios end with this program, also
+// when it is killed.
 #include <QProcess>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace veltro::app {
 
@@ -19,16 +23,23 @@ class DemoRadio {
   DemoRadio(const DemoRadio&) = delete;
   DemoRadio& operator=(const DemoRadio&) = delete;
 
-  // Starts the radio and returns its device; nullopt with error set when it
-  // cannot be started. program: the simulator to run (default: the
-  // veltro-radiosim beside this program).
+  static constexpr int kRadios = 2;
+
+  // Starts the radios and returns the first one's device; nullopt with error
+  // set when one cannot be started. program: the simulator to run (default:
+  // the veltro-radiosim beside this program).
   std::optional<std::string> Start(AppContext& ctx, QString& error, QString program = {});
-  // The file that holds the radio's memory between runs.
-  static QString MemoryFile(const AppContext& ctx);
+  // The devices of the running radios, the first one first.
+  std::vector<std::string> devices() const { return devices_; }
+  // The file that holds a radio's memory between runs (radio 0, 1, ...).
+  static QString MemoryFile(const AppContext& ctx, int radio = 0);
   void Stop();
 
  private:
-  QProcess process_;
+  std::optional<std::string> StartOne(AppContext& ctx, int radio, const QString& program, QString& error);
+
+  std::vector<std::unique_ptr<QProcess>> processes_;
+  std::vector<std::string> devices_;
 };
 
 // The sample memory: a new document of the current model and band with every

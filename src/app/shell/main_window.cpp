@@ -182,6 +182,8 @@ void frmMain::BuildMenus() {
   connect(AddMenuItem(file, "mnuFileOpen", 10002), &QAction::triggered, this, &frmMain::mnuFileOpen_Click);
   connect(AddMenuItem(file, "mnuFileSave", 10003), &QAction::triggered, this, &frmMain::mnuFileSave_Click);
   connect(AddMenuItem(file, "mnuFileSaveAs", 10004), &QAction::triggered, this, &frmMain::mnuFileSaveAs_Click);
+  connect(AddMenuItem(file, "mnuFileCompare", 33002), &QAction::triggered, this,
+          [this] { RunModal(QStringLiteral("FrmCompare")); });
   AddSeparator(file, "mnuFileBar0");
   connect(AddMenuItem(file, "mnuFileImport", 34022), &QAction::triggered, this,
           [this] { ImportChannelsFromFile(*this); });
@@ -223,6 +225,9 @@ void frmMain::BuildMenus() {
   });
   connect(AddMenuItem(program, "mnuWriteToRadio", 10302), &QAction::triggered, this, [this] {
     if (radio_) radio_->WriteToRadio();
+  });
+  connect(AddMenuItem(program, "mnuWriteSeveral", 33001), &QAction::triggered, this, [this] {
+    if (!radio_ || !radio_->SessionRunning()) RunModal(QStringLiteral("FrmWriteSeveral"));
   });
   connect(AddMenuItem(program, "MnuProPassWord", 10303), &QAction::triggered, this,
           [this] { RunModal(QStringLiteral("FrmPassWord")); });

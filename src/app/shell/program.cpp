@@ -8,6 +8,7 @@
 #include "app/shell/child_forms.h"
 #include "app/shell/demo_radio.h"
 #include "app/shell/main_window.h"
+#include "app/shell/quit_on_signals.h"
 #include "app/shell/start_routine.h"
 
 #if __has_include("app/dialogs/frm_splash.h")
@@ -40,7 +41,9 @@ int RunProgram() {
   if (start.handedOver) return 0;
   AppContext& ctx = *start.context;
 
+  // Declared before the main window, so the demo radios outlive it.
   DemoRadio demo;
+  QuitOnTerminationSignals();
   if (options->demo) {
     const std::optional<std::string> device = demo.Start(ctx, error);
     if (!device) {
@@ -48,6 +51,7 @@ int RunProgram() {
       return 1;
     }
     ctx.options.portDevice = *device;
+    ctx.options.demoDevices = demo.devices();
   }
 
   frmMain main(ctx);

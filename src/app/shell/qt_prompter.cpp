@@ -1,6 +1,7 @@
 #include "app/shell/qt_prompter.h"
 
 #include <QApplication>
+#include <QCheckBox>
 
 namespace veltro::app {
 
@@ -67,7 +68,14 @@ core::Answer QtPrompter::Ask(const core::Prompt& prompt) {
   QMessageBox box(PromptIcon(prompt.icon), PromptTitle(texts_, prompt), PromptText(texts_, prompt),
                   PromptButtons(prompt.buttons), parent);
   box.setObjectName(QStringLiteral("Msg%1").arg(prompt.textId));
+  if (prompt.checkBox) {
+    auto* check = new QCheckBox(QString::fromStdString(texts_.Text(prompt.checkBoxTextId)), &box);
+    check->setObjectName(QStringLiteral("CheckBox%1").arg(prompt.checkBoxTextId));
+    check->setChecked(*prompt.checkBox);
+    box.setCheckBox(check);
+  }
   const int result = box.exec();
+  if (prompt.checkBox) *prompt.checkBox = box.checkBox()->isChecked();
   // The close box of a box with a single OK button answers OK; otherwise it is Cancel (or No).
   if (prompt.buttons == core::Buttons::Ok) return core::Answer::Ok;
   if (result == QMessageBox::Escape || result == 0) {

@@ -15,6 +15,7 @@
 #include "app/link/frm_write_several.h"
 #include "app/shell/file_dialogs.h"
 #include "core/channels/set_channel_value.h"
+#include "core/document/catalogue.h"
 #include "core/document/document_file.h"
 #include "core/document/image_codec.h"
 #include "core/document/new_document.h"
@@ -32,6 +33,7 @@ namespace {
 std::unique_ptr<veltro::core::Workspace> SampleDocument(const char* frequency = "438.5") {
   auto ws = std::make_unique<veltro::core::Workspace>();
   veltro::core::InitChannels(*ws);
+  veltro::core::CurrentToModel(*ws);  // as a saved file and a radio carry it
   veltro::test::ScriptedPrompter quiet;
   const veltro::core::ChannelContext ctx{*ws, quiet};
   veltro::core::SetChannelValue(ctx, 7, veltro::core::kFieldRxFreq, std::string(frequency));
@@ -168,17 +170,20 @@ class FleetWindowsRadioTest : public QObject {
     dialog.show();
     QVERIFY(dialog.CompareWithFile(dir.File("other.dat")));
     QTreeWidget* list = dialog.differenceList();
-    QVERIFY(list->topLevelItemCount() >= 1);
-    QCOMPARE(list->topLevelItem(0)->text(FrmCompare::kField), QStringLiteral("Channels[7].RxFreq"));
-    QCOMPARE(list->topLevelItem(0)->text(FrmCompare::kThis), QStringLiteral("438.50000"));
-    QCOMPARE(list->topLevelItem(0)->text(FrmCompare::kOther), QStringLiteral("439.50000"));
+    const auto rxOf7 = [list] {
+      return list->findItems(QStringLiteral("Channels[7].RxFreq"), Qt::MatchExactly, FrmCompare::kField);
+    };
+    QCOMPARE(rxOf7().size(), 1);
+    QCOMPARE(rxOf7()[0]->text(FrmCompare::kThis), QStringLiteral("438.50000"));
+    QCOMPARE(rxOf7()[0]->text(FrmCompare::kOther), QStringLiteral("439.50000"));
 
-    // The same difference with the radio, read into a document of its own.
+    // The same difference with the radio, read into a document of its own
+    // (which also carries the radio's model where the sample has none).
     list->clear();
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdRadio")), Qt::LeftButton);
     QVERIFY(WaitFor([&] { return list->topLevelItemCount() > 0; }));
-    QCOMPARE(list->topLevelItem(0)->text(FrmCompare::kField), QStringLiteral("Channels[7].RxFreq"));
-    QCOMPARE(list->topLevelItem(0)->text(FrmCompare::kOther), QStringLiteral("439.50000"));
+    QCOMPARE(rxOf7().size(), 1);
+    QCOMPARE(rxOf7()[0]->text(FrmCompare::kOther), QStringLiteral("439.50000"));
     QVERIFY(veltro::core::SerializeDocument(ws->document) == before);
 
     // An unreadable file is an error message, not a comparison.

@@ -29,6 +29,7 @@ class FullDiskSaveTest : public QObject {
     MainFixture f;
     f.Load();
     f.ctx().ws.document.Channel(1).ChName.Set("EDITED");
+    f.main().ShowMainTxt();  // the caption marks the change
     const QString title = f.main().windowTitle();
     f.fileDialogs.answers = {QString::fromStdString(path)};
     f.prompter = ScriptedPrompter();

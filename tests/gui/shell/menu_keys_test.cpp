@@ -69,7 +69,7 @@ class MenuKeysTest : public QObject {
     QFETCH(LanguageId, language);
     MainFixture f(language);
     // Every item that some installation shows: DTMF and the factory test data.
-    f.ctx().TestDataMode = true;
+    f.ctx().ws.TestDataMode = true;
     f.ctx().ws.featureFlags[3] = 1;
     f.Load();
     QCOMPARE(f.ctx().LanguageId(), language);

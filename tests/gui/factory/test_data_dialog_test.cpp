@@ -121,7 +121,8 @@ class TestDataDialogTest : public QObject {
   void loadAndSaveWorkOnTheCopy() {
     Rig rig;
     const std::string loaded = rig.dir.File("in.ted");
-    veltro::test::WriteBytes(loaded, veltro::core::Bytes(Counting(1).begin(), Counting(1).end()));
+    const auto counting = Counting(1);
+    veltro::test::WriteBytes(loaded, veltro::core::Bytes(counting.begin(), counting.end()));
     rig.fileDialogs.answers = {QString::fromStdString(loaded)};
     QTest::mouseClick(Button(rig.dialog.get(), "Command1_0"), Qt::LeftButton);
     QCOMPARE(rig.Shown(0), QStringLiteral("1"));

@@ -155,7 +155,7 @@ bool RunRadioSession(CliEnvironment& env, core::LinkMemory& memory, const RadioO
   if (!outcome.success) {
     const bool interrupted = interrupt.interrupted() && outcome.messageId == 0 && outcome.text.empty();
     std::string line = interrupted ? "interrupted: the session with the radio was ended." : OutcomeText(env, outcome);
-    if (core::LeftPartialConfiguration(outcome)) line += " " + env.Message(core::kMsgPartialConfiguration);
+    if (core::LeftPartialConfiguration(outcome)) line.append(" ").append(env.Message(core::kMsgPartialConfiguration));
     FailWithText(line);
     return false;
   }

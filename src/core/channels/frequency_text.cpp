@@ -100,7 +100,7 @@ std::string OffsetCodeToText(std::string_view code, int dir) {
   const std::string split = cut.substr(0, 2) + "." + cut.substr(cut.size() > 5 ? cut.size() - 5 : 0);
   const double mhz = ParseNumber(split).value_or(0);
   // The direction carries the sign; the stored magnitude never does.
-  return SignOf(dir) + FormatFixed(std::fabs(mhz), 5);
+  return SignOf(dir).append(FormatFixed(std::fabs(mhz), 5));
 }
 
 std::string TxFreText(std::string_view rxCode, std::string_view shiftCode, int dir, bool useOffset,

@@ -81,7 +81,7 @@ class Comparer {
       if (row.kind == Kind::Object && !row.children.empty() && row.children.front().kind == Kind::Number) {
         key = row.children.front().value;
         // A number held twice still pairs up: the second of each side with each other.
-        if (const int repeat = seen[key]++; repeat > 0) key += "#" + std::to_string(repeat + 1);
+        if (const int repeat = seen[key]++; repeat > 0) key.append("#").append(std::to_string(repeat + 1));
       }
       keyed.emplace_back(std::move(key), &row);
     }

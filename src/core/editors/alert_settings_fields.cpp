@@ -21,7 +21,7 @@ std::vector<int> OfferedAlarmIdMemories(const RadioDocument& doc) {
 
 std::vector<std::string> AlarmIdMemoryList(const RadioDocument& doc) {
   std::vector<std::string> entries;
-  for (const int memory : OfferedAlarmIdMemories(doc)) entries.push_back("M" + std::to_string(memory));
+  for (const int memory : OfferedAlarmIdMemories(doc)) entries.push_back(std::string("M").append(std::to_string(memory)));
   return entries;
 }
 
@@ -165,7 +165,7 @@ SetterList AlertSetters() {
            return "only 0 while AlarmIdType is not 1 or no auto-dial memory holds a code";
          }
          std::string accepted = "one of";
-         for (const int memory : offered) accepted += " " + std::to_string(memory);
+         for (const int memory : offered) accepted.append(" ").append(std::to_string(memory));
          return accepted + " (the auto-dial memories that hold a code)";
        },
        [](const RadioDocument& doc, int) { return std::to_string(doc.RadioSettings.Alert.AlarmIdMemory); }});

@@ -238,7 +238,7 @@ SetterList ScanSetters() {
                          return {};
                        }
                        std::string accepted = "one of";
-                       for (const int index : offered) accepted += " " + std::to_string(index);
+                       for (const int index : offered) accepted.append(" ").append(std::to_string(index));
                        return accepted + " (what PriorityMode " + std::to_string(scan.PriorityMode) + " offers)";
                      },
                      [](const RadioDocument& doc, int) { return std::to_string(doc.RadioSettings.Scan.RevertCh); }});

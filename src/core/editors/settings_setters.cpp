@@ -150,7 +150,7 @@ SetSettingResult SetSetting(const SetterList& setters, SettingsEdit& edit, std::
     edit.doc = std::move(before);
     return Refused(shown + " takes " + accepts + ", not '" + std::string(value) + "'");
   }
-  return Refused("'" + std::string(field) + "' is no settings field the windows edit (see veltro-cli show DOC)");
+  return Refused(std::string("'").append(field) + "' is no settings field the windows edit (see veltro-cli show DOC)");
 }
 
 }  // namespace veltro::core

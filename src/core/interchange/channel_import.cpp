@@ -52,7 +52,7 @@ std::string FrequencyText(std::string_view code) {
 
 std::string SignedOffsetText(const ChannelRecord& r) {
   const char* sign = r.ShiftDir == 1 ? "-" : r.ShiftDir == 2 ? "+" : "";
-  return sign + FormatDecimalUnits(std::stoll(r.ShiftFreq.Cut()), 5);
+  return std::string(sign).append(FormatDecimalUnits(std::stoll(r.ShiftFreq.Cut()), 5));
 }
 
 Int16 ChannelRecord::*const kIntegerFields[] = {

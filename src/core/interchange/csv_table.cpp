@@ -36,7 +36,8 @@ Result<CsvTable> ParseCsv(std::string_view text) {
   if (text.size() > kMaxCsvBytes) {
     return Fail(ErrorCode::InvalidArgument, "the file is larger than " + std::to_string(kMaxCsvBytes) + " bytes");
   }
-  if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
+  // An editor that adds a byte-order mark to a file that has one leaves two.
+  while (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
 
   CsvTable table;
   table.delimiter = DetectDelimiter(text);

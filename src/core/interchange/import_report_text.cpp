@@ -89,7 +89,7 @@ std::string ImportReportJson(const ImportReport& report) {
     out += "{\"line\":" + std::to_string(row.line) + ",\"location\":" + Json(row.location) +
            ",\"channel\":" + std::to_string(row.channel) + ",\"name\":" + Json(row.name) + ",\"status\":\"" +
            StatusWord(row.status) + "\",\"replacesData\":" + (row.replacesData ? "true" : "false") + ",\"notes\":[";
-    for (std::size_t i = 0; i < row.notes.size(); ++i) out += (i == 0 ? "" : ",") + Json(NoteText(row.notes[i]));
+    for (std::size_t i = 0; i < row.notes.size(); ++i) out.append(i == 0 ? "" : ",").append(Json(NoteText(row.notes[i])));
     out += "]}";
   }
   out += "],\"accepted\":" + std::to_string(report.Count(RowStatus::Accepted)) +

@@ -28,6 +28,11 @@ TEST(ParseCsv, ReadsWhatSpreadsheetsAndProgramsWrite) {
        "a,b\r\n",
        ',',
        {{"a", "b"}}},
+      {"BOM twice",
+       "\xEF\xBB\xBF\xEF\xBB\xBF"
+       "a,b\r\n",
+       ',',
+       {{"a", "b"}}},
       {"quoted delimiter, quote and line break",
        "\"x,y\",\"say \"\"hi\"\"\",\"two\r\nlines\"\r\n",
        ',',

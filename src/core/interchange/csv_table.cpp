@@ -8,12 +8,13 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 char DetectDelimiter(std::string_view text) {
   // The first line that is not a comment decides (quotes are rare in headers).
+  // Lines end where the reader ends them: at CR, LF or CRLF.
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
+    std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
     const std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line[0] != '#' && line != "\r") {
+    if (!line.empty() && line[0] != '#') {
       if (line.find('\t') != std::string_view::npos) return '\t';
       if (line.find(';') != std::string_view::npos && line.find(',') == std::string_view::npos) return ';';
       return ',';

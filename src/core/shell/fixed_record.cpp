@@ -17,7 +17,9 @@ constexpr std::size_t kMaxDamagedCopy = 1 << 20;
 constexpr int kAsideNames = 9;
 
 std::string AsideName(const std::string& path, int number) {
-  return path + ".damaged" + (number == 1 ? "" : "." + std::to_string(number));
+  std::string name = path + ".damaged";
+  if (number > 1) name.append(".").append(std::to_string(number));
+  return name;
 }
 }  // namespace
 

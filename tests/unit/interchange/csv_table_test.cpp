@@ -40,6 +40,7 @@ TEST(ParseCsv, ReadsWhatSpreadsheetsAndProgramsWrite) {
       {"empty cells and short rows", "a,,c\r\n,\r\n1\r\n", ',', {{"a", "", "c"}, {"1"}}},
       {"comment and blank lines", "# made by hand\r\na,b\r\n\r\n# more\r\n1,2\r\n", ',', {{"a", "b"}, {"1", "2"}}},
       {"semicolon with decimal commas", "a;b\r\n446,00625;5,0\r\n", ';', {{"a", "b"}, {"446,00625", "5,0"}}},
+      {"semicolon, CR line ends", "a;b\r446,00625;5,0\r", ';', {{"a", "b"}, {"446,00625", "5,0"}}},
       {"tab", "a\tb,c\n1\t2\n", '\t', {{"a", "b,c"}, {"1", "2"}}},
       {"UTF-8 kept as bytes",
        "Comment\n[2m] Cz\xC4\x99stotliwo\xC5\x9B\xC4\x87\n",

@@ -10,6 +10,8 @@
 //   veltro-screenshot-driver OUT_PREFIX      -> OUT_PREFIX-main.png, -progress.png, -about.png,
 //                                               -port.png, -grid.png, -edit.png, -batch.png,
 //                                               -maxgrid.png, -options.png, -fm.png, -message.png,
+//                                               -dtmf.png (-dtmf-2.png, -dtmf-3.png: its other pages),
+//                                               -scan.png, -alert.png, -keys.png, -radioinfo.png,
 //                                               -import.png, -print.png, -testdata.png, -hex.png
 #include <QAction>
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QPixmap>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -29,6 +32,7 @@
 #include "app/shell/main_window.h"
 #include "app/shell/start_routine.h"
 #include "core/channels/set_channel_value.h"
+#include "core/editors/dtmf_settings_fields.h"
 #include "core/editors/fm_channels_fields.h"
 #include "core/editors/power_on_message_fields.h"
 #include "tools/screenshots/fleet_shots.h"
@@ -123,7 +127,7 @@ bool ShootProgress(veltro::app::frmMain& main, const QString& prefix) {
 }
 
 // Each settings window alone, opened through its menu item, on a document
-// with a few FM channels and a power-on text.
+// with a few FM channels, a power-on text and two auto-dial memories.
 bool ShootSettingsWindows(veltro::app::frmMain& main, const QString& prefix) {
   namespace core = veltro::core;
   core::RadioDocument& doc = main.context().ws.document;
@@ -133,6 +137,8 @@ bool ShootSettingsWindows(veltro::app::frmMain& main, const QString& prefix) {
   const char* const lines[] = {"VELTRO-7KT", "FIRE BRIGADE", "UNIT 12", ""};
   for (int line = 1; line <= core::kMsgLines; ++line)
     core::StoreMsgLine(doc.RadioSettings.PowerOnMsg, line, lines[line - 1]);
+  core::StoreDtmfCode(doc.RadioSettings.Dtmf.AutoDial[0], "123#");
+  core::StoreDtmfCode(doc.RadioSettings.Dtmf.AutoDial[2], "*0815");
 
   const struct {
     const char* menu;
@@ -155,7 +161,15 @@ bool ShootSettingsWindows(veltro::app::frmMain& main, const QString& prefix) {
     }
     item->trigger();
     Settle();
-    ok = SaveScreen(prefix + QString::fromLatin1(window.suffix) + QStringLiteral(".png")) && ok;
+    const QString name = prefix + QString::fromLatin1(window.suffix);
+    ok = SaveScreen(name + QStringLiteral(".png")) && ok;
+    // The further pages of a window with tabs (FrmDTMF): -dtmf-2.png, ...
+    auto* tabs = main.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    for (int page = 1; tabs != nullptr && page < tabs->count(); ++page) {
+      tabs->setCurrentIndex(page);
+      Settle();
+      ok = SaveScreen(name + QStringLiteral("-%1.png").arg(page + 1)) && ok;
+    }
   }
   // The radio information window as a read leaves it (no menu item opens it
   // without a read).

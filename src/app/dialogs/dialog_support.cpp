@@ -1,8 +1,6 @@
 #include "app/dialogs/dialog_support.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QRadioButton>
 #include <QWidget>
 
 namespace veltro::app {
@@ -24,9 +22,7 @@ void ApplyOkCancelCaptions(QWidget* form, const core::TextSource& texts) {
 }
 
 void InstallEnterMovesFocus(QWidget* form) {
-  EnterMovesFocus* filter = EnterMovesFocus::Install(form);
-  for (QCheckBox* box : form->findChildren<QCheckBox*>()) box->installEventFilter(filter);
-  for (QRadioButton* option : form->findChildren<QRadioButton*>()) option->installEventFilter(filter);
+  EnterMovesFocus::Install(form);
 }
 
 }  // namespace veltro::app

@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QWidget>
 
 #include "app/widgets/text_keys.h"
@@ -15,8 +17,11 @@ EnterMovesFocus::EnterMovesFocus(QWidget* window) : QObject(window), window_(win
 EnterMovesFocus* EnterMovesFocus::Install(QWidget* window) {
   auto* filter = new EnterMovesFocus(window);
   for (QWidget* child : window->findChildren<QWidget*>()) {
-    // Buttons keep Enter: it presses them.
-    if (qobject_cast<QAbstractButton*>(child)) continue;
+    // Push buttons keep Enter: it presses them. Check boxes and option
+    // buttons do nothing with it, so there it moves on too.
+    if (qobject_cast<QAbstractButton*>(child) && !qobject_cast<QCheckBox*>(child) &&
+        !qobject_cast<QRadioButton*>(child))
+      continue;
     child->installEventFilter(filter);
   }
   return filter;

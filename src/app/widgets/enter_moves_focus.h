@@ -1,7 +1,8 @@
 #pragma once
 // In form-style windows Enter moves the focus like Tab and is discarded.
 // Install once on a dialog; it covers every child control, including the
-// lists of combo boxes (a drop-down that is open keeps its own Enter).
+// lists of combo boxes (a drop-down that is open keeps its own Enter), check
+// boxes and option buttons; push buttons keep Enter, which presses them.
 #include <QObject>
 
 class QWidget;

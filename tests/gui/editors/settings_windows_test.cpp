@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "app/editors/dtmf_settings_window.h"
 #include "app/editors/fm_channels_window.h"
 #include "app/editors/optional_features_window.h"
 #include "app/editors/power_on_message_window.h"
@@ -98,6 +99,25 @@ class SettingsWindowsTest : public QObject {
     auto* label = window.findChild<QWidget*>(QStringLiteral("Label1_19"));
     const int labelRight = label->mapTo(&window, QPoint(label->width(), 0)).x();
     QCOMPARE(tot->mapTo(&window, QPoint(0, 0)).x() - labelRight, 7);
+  }
+
+  // Enter on a check box moves on as Tab would and leaves the box as it was.
+  void enterOnACheckBoxMovesOn() {
+    veltro::core::Workspace ws;
+    FrmOptFeatures options(Context(ws));
+    veltro::app::FrmDTMF dtmf(Context(ws));
+    for (QWidget* window : {static_cast<QWidget*>(&options), static_cast<QWidget*>(&dtmf)}) {
+      QVERIFY(ShowActive(window));
+      auto* box =
+          window->findChild<QCheckBox*>(window == &dtmf ? QStringLiteral("Check1") : QStringLiteral("Check1_0"));
+      box->setFocus();
+      const bool checked = box->isChecked();
+      QTest::keyClick(box, Qt::Key_Return);
+      QVERIFY2(!box->hasFocus(), qPrintable(window->objectName()));
+      QCOMPARE(box->isChecked(), checked);
+    }
+    QCOMPARE(ws.document.RadioSettings.OptFeat.VoxTone, 0);
+    QCOMPARE(ws.document.RadioSettings.Dtmf.SideTone, 0);
   }
 
   void powerOnTextBoxesTakeLettersAndDigitsAndMoveOn() {

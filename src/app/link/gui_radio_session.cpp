@@ -126,6 +126,15 @@ void GuiRadioSession::SessionFinished(const core::SessionOutcome& outcome) {
     prompt.icon = core::Icon::Critical;
     Ask(prompt);
   }
+  // A write that ended after the radio took its first block leaves it with
+  // part new and part old settings: say so, and that writing again mends it.
+  if (core::LeftPartialConfiguration(outcome)) {
+    core::Prompt prompt;
+    prompt.textId = core::kMsgPartialConfiguration;
+    prompt.buttons = core::Buttons::Ok;
+    prompt.icon = core::Icon::Warning;
+    Ask(prompt);
+  }
 }
 
 void GuiRadioSession::ReadOKTimer_Timer() {

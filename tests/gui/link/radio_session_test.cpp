@@ -299,6 +299,54 @@ class RadioSessionTest : public QObject {
     QVERIFY2(endSent, "the radio was told END");
   }
 
+  // A write that ends after the radio took its first block -- cancelled, or
+  // the radio stops answering -- leaves it partly written: the user is told
+  // so, as the last message, and that writing again completes it. A read or a
+  // write that never reached the radio's memory says nothing of the kind.
+  void partialWriteIsTold_data() {
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<QStringList>("radioOptions");
+    QTest::addColumn<bool>("cancelAt5");
+    QTest::addColumn<int>("failureId");
+    QTest::addColumn<bool>("partial");
+    QTest::newRow("write cancelled part-way") << true << QStringList{"--pace"} << true << 0 << true;
+    QTest::newRow("radio stops answering part-way")
+        << true << QStringList{"--drop", "60-100000"} << false << 9008 << true;
+    QTest::newRow("radio never answers") << true << QStringList{"--silent"} << false << 9008 << false;
+    QTest::newRow("read cancelled part-way") << false << QStringList{"--pace"} << true << 0 << false;
+  }
+  void partialWriteIsTold() {
+    QFETCH(bool, write);
+    QFETCH(QStringList, radioOptions);
+    QFETCH(bool, cancelAt5);
+    QFETCH(int, failureId);
+    QFETCH(bool, partial);
+    Rig rig;
+    rig.ws = SampleDocument();
+    // OK to the confirmation, Cancel to "no answer, try again?".
+    rig.prompter = veltro::test::ScriptedPrompter({veltro::core::Answer::Ok}, veltro::core::Answer::Cancel);
+    veltro::test::RadioSimulator radio(radioOptions);
+    QVERIFY2(radio.started(), qPrintable(radio.errors()));
+    rig.device = radio.device();
+    if (cancelAt5) {
+      QObject::connect(rig.session.get(), &GuiRadioSession::progressChanged, [&rig](int percent) {
+        if (percent == 5) QTimer::singleShot(0, rig.session->progressWindow(), &veltro::app::FrmProgress::close);
+      });
+    }
+    if (write) {
+      rig.session->WriteToRadio();
+    } else {
+      rig.session->ReadFromRadio();
+    }
+    QVERIFY(WaitUntilIdle(*rig.session));
+    QVERIFY(rig.maxPercent < 100);
+    std::vector<int> expected{write ? 9005 : 9004};
+    if (failureId != 0) expected.push_back(failureId);
+    if (partial) expected.push_back(veltro::core::kMsgPartialConfiguration);
+    QCOMPARE(rig.Asked(), expected);
+    if (partial) QCOMPARE(int(rig.prompter.asked.back().icon), int(veltro::core::Icon::Warning));
+  }
+
   void noPortNoSession() {
     Rig rig;
     rig.session->ReadFromRadio();

@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,7 +21,9 @@
 #include "app/link/read_backup.h"
 #include "app/shell/main_channel_views.h"
 #include "app/shell/main_tree_panel.h"
+#include "app/shell/mdi_background.h"
 #include "app/shell/start_routine.h"
+#include "app/widgets/lazy_file_icon.h"
 #include "app/widgets/twips.h"
 #include "core/document/catalogue.h"
 
@@ -108,7 +109,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose, false);
   // The program icon for this window, its child windows and every dialog.
   InitAppIcon();
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/veltro-cps.png")));
+  QApplication::setWindowIcon(LazyFileIcon(QStringLiteral(":/app/veltro-cps.png")));
   setWindowIcon(QApplication::windowIcon());
 
   mdi_ = new QMdiArea(this);
@@ -116,6 +117,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent)
   // A child window larger than the area stays reachable.
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  background_ = new MdiBackground(*mdi_);
   treePanel_ = new MainTreePanel(this);
   auto* splitter = new QSplitter(Qt::Horizontal, this);
   splitter->setObjectName(QStringLiteral("CommandMove"));
@@ -494,31 +496,8 @@ void frmMain::LoadTree() {
 }
 
 void frmMain::LoadBKPic() {
-  // Each language has its picture; it is decoded once, not at every re-label.
-  const char* const shownLanguage = "backgroundLanguage";
-  if (mdi_->property(shownLanguage).toInt() == static_cast<int>(ctx_.LanguageId())) return;
-  mdi_->setProperty(shownLanguage, static_cast<int>(ctx_.LanguageId()));
-  const QString path = QString::fromStdString(ctx_.folders().program) +
-                       QStringLiteral("/PIC/BK_%1.jpg").arg(static_cast<int>(ctx_.LanguageId()));
-  // The picture's outer pixel is a frame; its inner area is the tile. Only
-  // that area, and no more of it than the largest screen can show, is
-  // decoded, once, and handed on without a copy.
-  QImageReader reader(path);
-  const QSize full = reader.size();
-  if (full.width() <= 2 || full.height() <= 2) {
-    mdi_->setBackground(palette().brush(QPalette::Dark));
-    return;
-  }
-  QSize screens;
-  for (const QScreen* screen : QGuiApplication::screens()) screens = screens.expandedTo(screen->size());
-  const QSize inner(full.width() - 2, full.height() - 2);
-  reader.setClipRect(QRect(QPoint(1, 1), screens.isEmpty() ? inner : inner.boundedTo(screens)));
-  QImage tile = reader.read();
-  if (tile.isNull()) {
-    mdi_->setBackground(palette().brush(QPalette::Dark));
-    return;
-  }
-  mdi_->setBackground(QBrush(QPixmap::fromImage(std::move(tile))));
+  background_->Show(QString::fromStdString(ctx_.folders().program) +
+                    QStringLiteral("/PIC/BK_%1.jpg").arg(static_cast<int>(ctx_.LanguageId())));
 }
 
 // --- activation, resize, shutdown --------------------------------------------

@@ -42,6 +42,7 @@ class QTreeWidgetItem;
 namespace veltro::app {
 
 class MainChannelViews;
+class MdiBackground;
 class MainTreePanel;
 
 // Form names of the child windows.
@@ -231,6 +232,7 @@ class frmMain : public QMainWindow {
   std::unique_ptr<MainChannelViews> views_;
 
   QMdiArea* mdi_ = nullptr;
+  MdiBackground* background_ = nullptr;  // owned by mdi_
   QToolBar* toolbar_ = nullptr;
   QMenu* mnuCHEdit_ = nullptr;
   MainTreePanel* treePanel_ = nullptr;

@@ -2,6 +2,7 @@
 // one step that Edit > Undo takes back byte for byte, with the windows
 // showing the restored document, and Edit > Redo does again.
 #include <QCheckBox>
+#include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "app/channels/frm_ch_batch.h"
 #include "channel_gui_fixture.h"
 #include "core/document/document_file.h"
+#include "gui/support/main_window_fixture.h"
 
 using veltro::test::ChannelGui;
 
@@ -32,6 +34,37 @@ QAction* Item(ChannelGui& gui, const char* name) {
 
 void Tick(QAbstractButton* button) {
   QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->height() / 2, button->height() / 2));
+}
+
+// A check box of a settings window, opened (or brought forward) from the
+// main window: an undo closes and reopens the window, so it is looked up anew.
+QCheckBox* SettingsBox(ChannelGui& gui, const char* form, const char* box) {
+  QWidget* window = gui.main->ShowChildWindow(QLatin1String(form));
+  return window ? window->findChild<QCheckBox*>(QLatin1String(box)) : nullptr;
+}
+
+QString ShownTick(ChannelGui& gui, const char* form, const char* box) {
+  QCheckBox* check = SettingsBox(gui, form, box);
+  return check ? QString::number(check->isChecked()) : QStringLiteral("missing");
+}
+
+// File > Import of a list with one channel for the empty row 40.
+void ImportList(ChannelGui& gui) {
+  static veltro::test::ScriptedFileDialogs files;
+  const std::string path = gui.temp.File("import.csv");
+  QFile list(QString::fromStdString(path));
+  QVERIFY(list.open(QIODevice::WriteOnly));
+  list.write(
+      "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode\r\n"
+      "40,IMPORT,441.5,,0,Tone,88.5,88.5,NFM\r\n");
+  list.close();
+  files.answers = {QString::fromStdString(path)};
+  gui.ctx.SetFileDialogs(&files);
+  ChannelGui::WhenModal(QStringLiteral("FrmImportPreview"), [](QDialog* dialog) {
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("CommandImport")), Qt::LeftButton);
+  });
+  ChooseMenuItem(gui, "mnuFile", "mnuFileImport");
+  QTRY_VERIFY(gui.channel(40));
 }
 
 // One kind of change: what the user does, and what a window shows of it.
@@ -90,6 +123,19 @@ const Change kChanges[] = {
        QTRY_VERIFY(!QApplication::activeModalWidget());
      },
      [](ChannelGui& gui) { return gui.grid()->CellText(1, 7); }},
+    // Opening a settings window may already store what it cannot show; the
+    // change is what the user does in the open window.
+    {"optional features window", [](ChannelGui& gui) { Tick(SettingsBox(gui, "FrmOptFeatures", "Check1_0")); },
+     [](ChannelGui& gui) { return ShownTick(gui, "FrmOptFeatures", "Check1_0"); },
+     [](ChannelGui& gui) { QVERIFY(SettingsBox(gui, "FrmOptFeatures", "Check1_0")); }},
+    {"DTMF window", [](ChannelGui& gui) { Tick(SettingsBox(gui, "FrmDTMF", "Check1")); },
+     [](ChannelGui& gui) { return ShownTick(gui, "FrmDTMF", "Check1"); },
+     [](ChannelGui& gui) { QVERIFY(SettingsBox(gui, "FrmDTMF", "Check1")); }},
+    {"CSV import", ImportList,
+     [](ChannelGui& gui) {
+       gui.main->OpenChannelGrid();
+       return gui.grid()->CellText(40, 1) + QLatin1Char('|') + gui.grid()->CellText(40, 3);
+     }},
 };
 
 }  // namespace
@@ -109,6 +155,7 @@ class UndoRedoTest : public QObject {
     change.prepare(gui);
     const veltro::core::Bytes before = veltro::core::SerializeDocument(gui.doc());
     const QString shownBefore = change.shown(gui);
+    const bool modifiedBefore = veltro::core::IsModified(gui.ctx.ws);
     QVERIFY(!Item(gui, "mnuEditUndo")->isEnabled());
 
     change.make(gui);
@@ -126,9 +173,10 @@ class UndoRedoTest : public QObject {
     QCOMPARE(change.shown(gui), shownBefore);
     QVERIFY(!Item(gui, "mnuEditUndo")->isEnabled());
     QVERIFY(Item(gui, "mnuEditRedo")->isEnabled());
-    // Back at the saved document: no longer modified.
-    QVERIFY(!veltro::core::IsModified(gui.ctx.ws));
-    QVERIFY(!gui.main->windowTitle().endsWith(QStringLiteral("*]")));
+    // Back at the saved document: no longer modified (unless opening the
+    // window had already stored what it cannot show).
+    QCOMPARE(veltro::core::IsModified(gui.ctx.ws), modifiedBefore);
+    QCOMPARE(gui.main->windowTitle().endsWith(QStringLiteral("*]")), modifiedBefore);
 
     ChooseMenuItem(gui, "mnuEdit", "mnuEditRedo");
     QVERIFY(veltro::core::SerializeDocument(gui.doc()) == after);

@@ -1,5 +1,6 @@
 #include "app/editors/settings_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -9,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -28,6 +30,9 @@ namespace {
 // Layout, twips.
 constexpr int kLabelGap = 100;   // a label ends this far left of its field
 constexpr int kColumnGap = 400;  // between two columns of rows
+// Title-bar room besides the caption, in title-bar heights: the icon, the
+// three buttons and the margins.
+constexpr int kTitleBarButtons = 5;
 constexpr int kRowGap = 60;
 constexpr int kFieldWidth = 1800;  // the narrowest list
 constexpr int kMargin = 120;
@@ -58,6 +63,7 @@ void SettingsWindow::Open() {
   WriteBack();
   ShowAll();
   ApplyEnables();
+  FitCaption();
   EnterMovesFocus::Install(this);
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this, this, &SettingsWindow::ShowHelp);
   help->setContext(Qt::WidgetWithChildrenShortcut);
@@ -199,6 +205,22 @@ void SettingsWindow::ChangShowByLanguage() {
   CommandHelp->setText(ctx_.Text(9025));
   CommandClose->setText(ctx_.Text(9023));
   ApplyTexts();
+  // On opening the lists are measured once everything is shown (Open).
+  if (isVisible()) FitCaption();
+}
+
+// A window narrower than its caption (the FM grid in English) is widened
+// until the title bar of its sub-window shows the whole caption beside the
+// icon and the three title buttons; other windows keep their own width.
+void SettingsWindow::FitCaption() {
+  const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+  const int wanted = title.horizontalAdvance(windowTitle()) + kTitleBarButtons * titleBar;
+  setMinimumWidth(0);
+  const QSize natural = sizeHint();
+  if (wanted <= natural.width()) return;
+  setMinimumWidth(wanted);
+  if (!isVisible()) resize(wanted, natural.height());
 }
 
 void SettingsWindow::WriteBack() {

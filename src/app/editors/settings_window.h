@@ -96,6 +96,7 @@ class SettingsWindow : public QWidget, public virtual SettingsForm {
   };
   void BuildRows(QVBoxLayout* content);
   void BuildButtons(QVBoxLayout* content);
+  void FitCaption();
   void Store(const core::FieldBinding& row);
   const BuiltRow* Built(const std::string& control) const;
   void ShowHelp();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cli/command_table.h"
 #include "core/common/terminal_text.h"
 #include "core/document/new_document.h"
 #include "platform/folders.h"
@@ -82,8 +83,10 @@ bool SameFile(const std::string& a, const std::string& b) {
   return !error && first == second;
 }
 
-int UsageError(const std::string& problem, const std::string& usage) {
-  std::fprintf(stderr, "veltro-cli: %s\nUsage: veltro-cli %s\n", problem.c_str(), usage.c_str());
+int UsageError(const std::string& problem, std::string_view command) {
+  const Command* entry = FindCommand(command);
+  const std::string usage = entry ? UsageLines(*entry, "Usage: veltro-cli ", "       veltro-cli ") : std::string();
+  std::fprintf(stderr, "veltro-cli: %s\n%s", problem.c_str(), usage.c_str());
   return 2;
 }
 

@@ -3,6 +3,7 @@
 // folders, the English message texts and the version table.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/common/prompter.h"
 #include "core/document/document_file.h"
@@ -42,7 +43,9 @@ std::string Printable(const std::string& text);
 // True when both paths name one file (the second may not exist yet).
 bool SameFile(const std::string& a, const std::string& b);
 // Prints the usage line of a command and returns exit status 2.
-int UsageError(const std::string& problem, const std::string& usage);
+// The problem and the usage of the command (its entry in command_table.cpp)
+// on stderr; returns the usage exit status 2.
+int UsageError(const std::string& problem, std::string_view command);
 
 // Opens a document file into env.ws (another version's file is not switched
 // to). Returns 0, or 1 after printing why (9002, 9065 or the version question).

@@ -12,7 +12,7 @@
 namespace veltro::cli {
 
 namespace {
-constexpr const char* kUsage = "clone --from DEV --to DEV [--to DEV...] [--password PW] [--yes] [--verify]";
+constexpr const char* kCommand = "clone";
 }  // namespace
 
 // Reads one radio and writes what it holds to the others. Every write keeps
@@ -20,28 +20,28 @@ constexpr const char* kUsage = "clone --from DEV --to DEV [--to DEV...] [--passw
 int RunClone(const Words& words) {
   std::string error;
   const auto args = Args::Parse(words, {"--from", "--to", "--password"}, {"--yes", "--verify"}, error);
-  if (!args) return UsageError(error, kUsage);
-  if (!args->positional().empty()) return UsageError("unexpected argument " + args->positional().front(), kUsage);
+  if (!args) return UsageError(error, kCommand);
+  if (!args->positional().empty()) return UsageError("unexpected argument " + args->positional().front(), kCommand);
   const auto from = args->Value("--from");
   if (!from || from->empty() || args->Values("--from").size() != 1)
-    return UsageError("one source radio (--from DEV) is expected", kUsage);
+    return UsageError("one source radio (--from DEV) is expected", kCommand);
   RadioOptions source;
   source.port = *from;
   source.ports = {*from};
   source.yes = args->Flag("--yes");
   if (const auto password = args->Value("--password")) {
-    if (password->size() > 4) return UsageError("a radio password has at most 4 characters", kUsage);
+    if (password->size() > 4) return UsageError("a radio password has at most 4 characters", kCommand);
     source.password = core::PasswordFromDialogText(*password);
   }
   RadioOptions targets = source;
   targets.ports = args->Values("--to");
-  if (targets.ports.empty()) return UsageError("at least one target radio (--to DEV) is expected", kUsage);
+  if (targets.ports.empty()) return UsageError("at least one target radio (--to DEV) is expected", kCommand);
   for (std::size_t i = 0; i < targets.ports.size(); ++i) {
     if (targets.ports[i].empty() || targets.ports[i] == *from)
-      return UsageError("a target radio must be another port than the source", kUsage);
+      return UsageError("a target radio must be another port than the source", kCommand);
     for (std::size_t j = 0; j < i; ++j) {
       if (targets.ports[j] == targets.ports[i])
-        return UsageError("port " + targets.ports[i] + " is given twice", kUsage);
+        return UsageError("port " + targets.ports[i] + " is given twice", kCommand);
     }
   }
   targets.port = targets.ports.back();

@@ -13,7 +13,7 @@ namespace veltro::cli {
 
 namespace {
 
-constexpr const char* kUsage = "decode IMAGE.bin -o OUT.dat [--base DOC.dat]";
+constexpr const char* kCommand = "decode";
 // Read this much at most, so the size of a wrong file can be named.
 constexpr std::size_t kImageReadLimit = 16 << 20;
 
@@ -36,15 +36,15 @@ void StartFromNewDocument(CliEnvironment& env, const core::RadioImage& image) {
 int RunDecode(const Words& words) {
   std::string error;
   const auto args = Args::Parse(words, {"-o", "--base"}, {}, error);
-  if (!args) return UsageError(error, kUsage);
-  if (args->positional().size() != 1) return UsageError("exactly one image file is expected", kUsage);
+  if (!args) return UsageError(error, kCommand);
+  if (args->positional().size() != 1) return UsageError("exactly one image file is expected", kCommand);
   const auto out = args->Value("-o");
-  if (!out) return UsageError("the output file (-o OUT.dat) is missing", kUsage);
+  if (!out) return UsageError("the output file (-o OUT.dat) is missing", kCommand);
 
   const std::string& imagePath = args->positional().front();
   // The document would replace the image it is made from.
   if (SameFile(imagePath, *out))
-    return UsageError("the output (-o) and the image would be the same file: " + *out, kUsage);
+    return UsageError("the output (-o) and the image would be the same file: " + *out, kCommand);
 
   CliEnvironment env;
   const auto bytes = env.files.Read(imagePath, kImageReadLimit);

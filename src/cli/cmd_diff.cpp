@@ -11,7 +11,7 @@
 namespace veltro::cli {
 
 namespace {
-constexpr const char* kUsage = "diff A.dat B.dat [--json]";
+constexpr const char* kCommand = "diff";
 // Like diff(1): 0 equal, 1 different, 2 trouble.
 constexpr int kDifferent = 1;
 constexpr int kTrouble = 2;
@@ -20,8 +20,8 @@ constexpr int kTrouble = 2;
 int RunDiff(const Words& words) {
   std::string error;
   const auto args = Args::Parse(words, {}, {"--json"}, error);
-  if (!args) return UsageError(error, kUsage);
-  if (args->positional().size() != 2) return UsageError("exactly two document files are expected", kUsage);
+  if (!args) return UsageError(error, kCommand);
+  if (args->positional().size() != 2) return UsageError("exactly two document files are expected", kCommand);
   const std::string& leftPath = args->positional()[0];
   const std::string& rightPath = args->positional()[1];
 

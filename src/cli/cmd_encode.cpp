@@ -8,21 +8,21 @@
 namespace veltro::cli {
 
 namespace {
-constexpr const char* kUsage = "encode DOC.dat -o IMAGE.bin";
+constexpr const char* kCommand = "encode";
 }  // namespace
 
 int RunEncode(const Words& words) {
   std::string error;
   const auto args = Args::Parse(words, {"-o"}, {}, error);
-  if (!args) return UsageError(error, kUsage);
-  if (args->positional().size() != 1) return UsageError("exactly one document file is expected", kUsage);
+  if (!args) return UsageError(error, kCommand);
+  if (args->positional().size() != 1) return UsageError("exactly one document file is expected", kCommand);
   const auto out = args->Value("-o");
-  if (!out) return UsageError("the output file (-o IMAGE.bin) is missing", kUsage);
+  if (!out) return UsageError("the output file (-o IMAGE.bin) is missing", kCommand);
 
   const std::string& docPath = args->positional().front();
   // The image would replace the document it is made from.
   if (SameFile(docPath, *out))
-    return UsageError("the output (-o) and the document would be the same file: " + *out, kUsage);
+    return UsageError("the output (-o) and the document would be the same file: " + *out, kCommand);
 
   CliEnvironment env;
   if (const int status = OpenDocumentOrFail(env, docPath)) return status;

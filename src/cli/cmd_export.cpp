@@ -11,17 +11,17 @@
 namespace veltro::cli {
 
 namespace {
-constexpr const char* kUsage = "export DOC.dat -o FILE.csv [--all-fields]";
+constexpr const char* kCommand = "export";
 }  // namespace
 
 int RunExport(const Words& words) {
   std::string error;
   const auto args = Args::Parse(words, {"-o"}, {"--all-fields"}, error);
-  if (!args) return UsageError(error, kUsage);
-  if (args->positional().size() != 1) return UsageError("exactly one document file is expected", kUsage);
+  if (!args) return UsageError(error, kCommand);
+  if (args->positional().size() != 1) return UsageError("exactly one document file is expected", kCommand);
   const auto out = args->Value("-o");
-  if (!out) return UsageError("the output file (-o FILE.csv) is missing", kUsage);
-  if (SameFile(args->positional().front(), *out)) return UsageError("the output would replace the document", kUsage);
+  if (!out) return UsageError("the output file (-o FILE.csv) is missing", kCommand);
+  if (SameFile(args->positional().front(), *out)) return UsageError("the output would replace the document", kCommand);
 
   CliEnvironment env;
   if (const int status = OpenDocumentOrFail(env, args->positional().front())) return status;

@@ -10,7 +10,7 @@
 namespace veltro::cli {
 
 namespace {
-constexpr const char* kUsage = "hex DOC.dat";
+constexpr const char* kCommand = "hex";
 }  // namespace
 
 // The memory image a write of the document would send, as the hex view lists
@@ -18,8 +18,8 @@ constexpr const char* kUsage = "hex DOC.dat";
 int RunHex(const Words& words) {
   std::string error;
   const auto args = Args::Parse(words, {}, {}, error);
-  if (!args) return UsageError(error, kUsage);
-  if (args->positional().size() != 1) return UsageError("exactly one document file is expected", kUsage);
+  if (!args) return UsageError(error, kCommand);
+  if (args->positional().size() != 1) return UsageError("exactly one document file is expected", kCommand);
 
   const std::string& docPath = args->positional().front();
   CliEnvironment env;

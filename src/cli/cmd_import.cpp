@@ -13,14 +13,14 @@
 namespace veltro::cli {
 
 namespace {
-constexpr const char* kUsage = "import DOC.dat FILE.csv [--dry-run] [--json]";
+constexpr const char* kCommand = "import";
 }  // namespace
 
 int RunImport(const Words& words) {
   std::string error;
   const auto args = Args::Parse(words, {}, {"--dry-run", "--json"}, error);
-  if (!args) return UsageError(error, kUsage);
-  if (args->positional().size() != 2) return UsageError("a document file and a channel list are expected", kUsage);
+  if (!args) return UsageError(error, kCommand);
+  if (args->positional().size() != 2) return UsageError("a document file and a channel list are expected", kCommand);
   const std::string& docPath = args->positional()[0];
   const std::string& listPath = args->positional()[1];
 

@@ -14,7 +14,7 @@ namespace veltro::cli {
 
 namespace {
 
-constexpr const char* kUsage = "info --port DEV [--port DEV...] [--json] [--trace FILE]";
+constexpr const char* kCommand = "info";
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
@@ -45,14 +45,15 @@ void PrintFields(const Fields& fields, const char* indent) {
 int RunInfo(const Words& words) {
   std::string error;
   const auto args = Args::Parse(words, {"--port", "--trace"}, {"--json"}, error);
-  if (!args) return UsageError(error, kUsage);
-  if (!args->positional().empty()) return UsageError("unexpected argument " + args->positional().front(), kUsage);
+  if (!args) return UsageError(error, kCommand);
+  if (!args->positional().empty()) return UsageError("unexpected argument " + args->positional().front(), kCommand);
   RadioOptions radio;
-  if (const std::string problem = ReadRadioOptions(*args, radio); !problem.empty()) return UsageError(problem, kUsage);
+  if (const std::string problem = ReadRadioOptions(*args, radio); !problem.empty())
+    return UsageError(problem, kCommand);
 
   CliEnvironment env;
   if (radio.ports.size() > 1) {
-    if (args->Flag("--json")) return UsageError("--json works with one --port only", kUsage);
+    if (args->Flag("--json")) return UsageError("--json works with one --port only", kCommand);
     return RunFleet(env, radio, core::LinkOperation::ReadInfo, false, {}, [](platform::FleetRunner& fleet, int index) {
       PrintFields(Describe(fleet.workspace(index).RadioInfo), "    ");
     });

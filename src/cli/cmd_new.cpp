@@ -12,7 +12,7 @@ namespace veltro::cli {
 
 namespace {
 
-constexpr const char* kUsage = "new -o OUT.dat [--band CODE]";
+constexpr const char* kCommand = "new";
 
 bool IsDigits(const std::string& text) {
   return !text.empty() && text.size() <= 4 &&
@@ -32,10 +32,10 @@ std::string OfferedBandCodes() {
 int RunNew(const Words& words) {
   std::string error;
   const auto args = Args::Parse(words, {"-o", "--band"}, {}, error);
-  if (!args) return UsageError(error, kUsage);
-  if (!args->positional().empty()) return UsageError("unexpected argument " + args->positional().front(), kUsage);
+  if (!args) return UsageError(error, kCommand);
+  if (!args->positional().empty()) return UsageError("unexpected argument " + args->positional().front(), kCommand);
   const auto out = args->Value("-o");
-  if (!out) return UsageError("the output file (-o OUT.dat) is missing", kUsage);
+  if (!out) return UsageError("the output file (-o OUT.dat) is missing", kCommand);
 
   std::string bandText = core::BandText(0);
   if (const auto code = args->Value("--band")) {
@@ -43,7 +43,7 @@ int RunNew(const Words& words) {
     bandText = IsDigits(*code) ? core::BandText(std::stoi(*code)) : "";
     if (bandText.empty() || std::find(offered.begin(), offered.end(), bandText) == offered.end()) {
       return UsageError(
-          "band code " + *code + " is not offered by " + core::kModelDisplay + "; use " + OfferedBandCodes(), kUsage);
+          "band code " + *code + " is not offered by " + core::kModelDisplay + "; use " + OfferedBandCodes(), kCommand);
     }
   }
 

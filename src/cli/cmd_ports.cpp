@@ -9,14 +9,14 @@
 namespace veltro::cli {
 
 namespace {
-constexpr const char* kUsage = "ports";
+constexpr const char* kCommand = "ports";
 }  // namespace
 
 int RunPorts(const Words& words) {
   std::string error;
   const auto args = Args::Parse(words, {}, {}, error);
-  if (!args) return UsageError(error, kUsage);
-  if (!args->positional().empty()) return UsageError("unexpected argument " + args->positional().front(), kUsage);
+  if (!args) return UsageError(error, kCommand);
+  if (!args->positional().empty()) return UsageError("unexpected argument " + args->positional().front(), kCommand);
 
   const auto ports = platform::ListSerialPorts();
   if (ports.empty()) {

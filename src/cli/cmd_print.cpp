@@ -19,7 +19,7 @@ namespace veltro::cli {
 
 namespace {
 
-constexpr const char* kUsage = "print DOC.dat -o SHEET.pdf [--paper A4|Letter]";
+constexpr const char* kCommand = "print";
 constexpr qreal kMarginMm = 15;
 
 // The GUI library's application without a display (the offscreen platform
@@ -44,14 +44,15 @@ std::unique_ptr<QGuiApplication> GuiWithoutDisplay() {
 int RunPrint(const Words& words) {
   std::string error;
   const auto args = Args::Parse(words, {"-o", "--paper"}, {}, error);
-  if (!args) return UsageError(error, kUsage);
-  if (args->positional().size() != 1) return UsageError("exactly one document file is expected", kUsage);
+  if (!args) return UsageError(error, kCommand);
+  if (args->positional().size() != 1) return UsageError("exactly one document file is expected", kCommand);
   const auto out = args->Value("-o");
-  if (!out) return UsageError("the output file (-o SHEET.pdf) is missing", kUsage);
+  if (!out) return UsageError("the output file (-o SHEET.pdf) is missing", kCommand);
   const std::string paper = args->Value("--paper").value_or("A4");
-  if (paper != "A4" && paper != "Letter") return UsageError("--paper takes A4 or Letter, not '" + paper + "'", kUsage);
+  if (paper != "A4" && paper != "Letter")
+    return UsageError("--paper takes A4 or Letter, not '" + paper + "'", kCommand);
   const std::string& docPath = args->positional().front();
-  if (SameFile(docPath, *out)) return UsageError("the output would replace the document", kUsage);
+  if (SameFile(docPath, *out)) return UsageError("the output would replace the document", kCommand);
 
   const auto app = GuiWithoutDisplay();
   CliEnvironment env;

@@ -17,9 +17,7 @@
 namespace veltro::cli {
 
 namespace {
-constexpr const char* kUsage =
-    "read --port DEV -o OUT.dat [--image IMG] [--password PW] [--base DOC.dat] [--yes] [--trace FILE] [--test-data]\n"
-    "       veltro-cli read --port DEV --port DEV... -o DIR [--password PW] [--base DOC.dat] [--yes]";
+constexpr const char* kCommand = "read";
 
 // Several radios: one document per radio in the folder `folder`, named by
 // port and the time its read ended.
@@ -48,16 +46,17 @@ int RunRead(const Words& words) {
   std::string error;
   const auto args = Args::Parse(words, {"--port", "-o", "--image", "--password", "--base", "--trace"},
                                 {"--yes", "--test-data"}, error);
-  if (!args) return UsageError(error, kUsage);
-  if (!args->positional().empty()) return UsageError("unexpected argument " + args->positional().front(), kUsage);
+  if (!args) return UsageError(error, kCommand);
+  if (!args->positional().empty()) return UsageError("unexpected argument " + args->positional().front(), kCommand);
   RadioOptions radio;
-  if (const std::string problem = ReadRadioOptions(*args, radio); !problem.empty()) return UsageError(problem, kUsage);
+  if (const std::string problem = ReadRadioOptions(*args, radio); !problem.empty())
+    return UsageError(problem, kCommand);
   const auto out = args->Value("-o");
-  if (!out) return UsageError("the output file (-o OUT.dat) is missing", kUsage);
+  if (!out) return UsageError("the output file (-o OUT.dat) is missing", kCommand);
   const bool several = radio.ports.size() > 1;
-  if (several && args->Value("--image")) return UsageError("--image works with one --port only", kUsage);
+  if (several && args->Value("--image")) return UsageError("--image works with one --port only", kCommand);
   if (const auto imagePath = args->Value("--image"); imagePath && SameFile(*imagePath, *out))
-    return UsageError("the image (--image) and the document (-o) would be the same file: " + *out, kUsage);
+    return UsageError("the image (--image) and the document (-o) would be the same file: " + *out, kCommand);
 
   // The document the read replaces: the base document, or a new one. Its
   // model is what the radio is checked against; what the image does not
@@ -71,7 +70,7 @@ int RunRead(const Words& words) {
     StartFromNewDocument(env);
   }
 
-  if (several && env.ws.TestDataMode) return UsageError("--test-data reads one radio", kUsage);
+  if (several && env.ws.TestDataMode) return UsageError("--test-data reads one radio", kCommand);
   if (several) return ReadSeveral(env, radio, *out);
 
   // A read takes seconds: find out first that its results can be saved.

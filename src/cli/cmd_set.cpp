@@ -23,7 +23,7 @@ namespace veltro::cli {
 
 namespace {
 
-constexpr const char* kUsage = "set DOC.dat CHANNEL FIELD VALUE [--use-offset]  |  set DOC.dat settings FIELD VALUE";
+constexpr const char* kCommand = "set";
 constexpr std::size_t kLongIdCode = 10;
 constexpr std::size_t kShortIdCode = 3;
 
@@ -151,7 +151,7 @@ int SetSettings(const std::vector<std::string>& positional) {
   if (const int status = OpenDocumentOrFail(env, positional[0])) return status;
   core::SettingsEdit edit{env.ws.document, env.english};
   const core::SetSettingResult result = core::SetSetting(core::SettingsSetters(), edit, field, value);
-  if (!result.stored) return UsageError(Printable(result.problem), kUsage);
+  if (!result.stored) return UsageError(Printable(result.problem), kCommand);
   if (const int status = SaveDocumentOrFail(env, positional[0])) return status;
   std::printf("%s\n", Printable(field + " = " + result.value).c_str());
   return 0;
@@ -162,25 +162,25 @@ int SetSettings(const std::vector<std::string>& positional) {
 int RunSet(const Words& words) {
   std::string error;
   const auto args = Args::Parse(words, {}, {"--use-offset"}, error);
-  if (!args) return UsageError(error, kUsage);
+  if (!args) return UsageError(error, kCommand);
   const auto& positional = args->positional();
-  if (positional.size() != 4) return UsageError("expected DOC.dat CHANNEL FIELD VALUE", kUsage);
+  if (positional.size() != 4) return UsageError("expected DOC.dat CHANNEL FIELD VALUE", kCommand);
   if (Lower(positional[1]) == "settings") {
-    if (args->Flag("--use-offset")) return UsageError("--use-offset applies to channel fields only", kUsage);
+    if (args->Flag("--use-offset")) return UsageError("--use-offset applies to channel fields only", kCommand);
     return SetSettings(positional);
   }
   const auto ch = WholeNumber(positional[1], core::kFirstChannel, core::kLastChannel);
-  if (!ch) return UsageError("CHANNEL must be a channel number from 1 to 128, not '" + positional[1] + "'", kUsage);
+  if (!ch) return UsageError("CHANNEL must be a channel number from 1 to 128, not '" + positional[1] + "'", kCommand);
   const auto code = FieldCode(positional[2]);
   if (!code) {
     return UsageError("FIELD must be a field code from 1 to 21 or a field name (RxFreq, TxFreq, ChName, ...), not '" +
                           positional[2] + "'",
-                      kUsage);
+                      kCommand);
   }
 
   const bool useOffset = args->Flag("--use-offset");
   Parsed parsed = ParseValue(*code, positional[3], useOffset, kLongIdCode);
-  if (!parsed.problem.empty()) return UsageError(parsed.problem, kUsage);
+  if (!parsed.problem.empty()) return UsageError(parsed.problem, kCommand);
 
   CliEnvironment env;
   if (const int status = OpenDocumentOrFail(env, positional[0])) return status;
@@ -188,7 +188,7 @@ int RunSet(const Words& words) {
   // With DTMF signalling on, the radio keeps 3-digit ID codes only.
   if (*code == core::kFieldIdCode && env.ws.document.RadioSettings.Dtmf.DtmfSignalling != 0) {
     parsed = ParseValue(*code, positional[3], useOffset, kShortIdCode);
-    if (!parsed.problem.empty()) return UsageError(parsed.problem, kUsage);
+    if (!parsed.problem.empty()) return UsageError(parsed.problem, kCommand);
   }
 
   CliPrompter prompter(env);

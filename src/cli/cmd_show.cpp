@@ -10,14 +10,14 @@
 namespace veltro::cli {
 
 namespace {
-constexpr const char* kUsage = "show DOC.dat [--json]";
+constexpr const char* kCommand = "show";
 }  // namespace
 
 int RunShow(const Words& words) {
   std::string error;
   const auto args = Args::Parse(words, {}, {"--json"}, error);
-  if (!args) return UsageError(error, kUsage);
-  if (args->positional().size() != 1) return UsageError("exactly one document file is expected", kUsage);
+  if (!args) return UsageError(error, kCommand);
+  if (args->positional().size() != 1) return UsageError("exactly one document file is expected", kCommand);
 
   CliEnvironment env;
   if (const int status = OpenDocumentOrFail(env, args->positional().front())) return status;

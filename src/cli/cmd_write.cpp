@@ -22,21 +22,21 @@ int RefuseMissingTestData(CliEnvironment& env, const std::string& docPath) {
   return 0;
 }
 
-constexpr const char* kUsage =
-    "write --port DEV [--port DEV...] DOC.dat [--password PW] [--yes] [--verify] [--trace FILE] [--test-data]";
+constexpr const char* kCommand = "write";
 }  // namespace
 
 int RunWrite(const Words& words) {
   std::string error;
   const auto args =
       Args::Parse(words, {"--port", "--password", "--trace"}, {"--yes", "--verify", "--test-data"}, error);
-  if (!args) return UsageError(error, kUsage);
-  if (args->positional().size() != 1) return UsageError("exactly one document file is expected", kUsage);
+  if (!args) return UsageError(error, kCommand);
+  if (args->positional().size() != 1) return UsageError("exactly one document file is expected", kCommand);
   RadioOptions radio;
-  if (const std::string problem = ReadRadioOptions(*args, radio); !problem.empty()) return UsageError(problem, kUsage);
+  if (const std::string problem = ReadRadioOptions(*args, radio); !problem.empty())
+    return UsageError(problem, kCommand);
 
   const bool verify = args->Flag("--verify");
-  if (verify && !radio.tracePath.empty()) return UsageError("--trace does not work with --verify", kUsage);
+  if (verify && !radio.tracePath.empty()) return UsageError("--trace does not work with --verify", kCommand);
 
   CliEnvironment env;
   // The factory calibration block too, from DOC.ted beside the document.
@@ -44,7 +44,7 @@ int RunWrite(const Words& words) {
   if (const int status = RefuseMissingTestData(env, args->positional().front())) return status;
   if (const int status = OpenDocumentOrFail(env, args->positional().front())) return status;
   const bool fleet = radio.ports.size() > 1 || verify;
-  if (fleet && env.ws.TestDataMode) return UsageError("--test-data writes one radio, without --verify", kUsage);
+  if (fleet && env.ws.TestDataMode) return UsageError("--test-data writes one radio, without --verify", kCommand);
   if (fleet) return RunFleet(env, radio, core::LinkOperation::Write, verify);
   core::LinkMemory memory;
   return RunRadioSession(env, memory, radio, core::LinkOperation::Write) ? 0 : 1;

@@ -28,6 +28,7 @@ constexpr int kEqual = 33017;
 constexpr int kWithFile = 33018;
 constexpr int kWithRadio = 33019;
 constexpr int kNotPresent = 33022;
+constexpr int kPresent = 33029;
 constexpr int kDifferences = 33025;
 constexpr int kEnded = 33028;
 constexpr int kClose = 33009;
@@ -185,13 +186,17 @@ void FrmCompare::Show(const core::RadioDocument& other, const QString& otherName
   const auto differences = core::CompareDocuments(setup_.ws.document, other, toneName);
   list_->clear();
   list_->setHeaderLabels({Text(kFieldTitle), Text(kThisTitle), otherName});
-  const QString missing = Text(kNotPresent);
+  const auto shown = [this](const std::optional<std::string>& value) {
+    if (!value) return Text(kNotPresent);
+    if (*value == core::kWholeRecordValue) return Text(kPresent);
+    // Text fields hold single bytes; shown as the listing escapes them.
+    return QString::fromLatin1(value->c_str());
+  };
   for (const core::FieldDifference& d : differences) {
     auto* item = new QTreeWidgetItem(list_);
     item->setText(kField, QString::fromStdString(d.name));
-    // Text fields hold single bytes; shown as the listing escapes them.
-    item->setText(kThis, d.left ? QString::fromLatin1(d.left->c_str()) : missing);
-    item->setText(kOther, d.right ? QString::fromLatin1(d.right->c_str()) : missing);
+    item->setText(kThis, shown(d.left));
+    item->setText(kOther, shown(d.right));
   }
   for (int column = 0; column < 3; ++column) list_->resizeColumnToContents(column);
   lblSummary_->setText(differences.empty() ? Text(kEqual)

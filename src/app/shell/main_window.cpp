@@ -10,7 +10,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -26,6 +25,7 @@
 #include "app/widgets/lazy_file_icon.h"
 #include "app/widgets/twips.h"
 #include "core/document/catalogue.h"
+#include "core/shell/window_place_store.h"
 
 // The fallback icons live in the static library; their resource must be
 // pulled in by name.
@@ -92,13 +92,6 @@ constexpr int kMinPanelTwips = 300;
 QIcon ToolIcon(const ToolButton& button) {
   const QIcon fallback(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(button.key)));
   return QIcon::fromTheme(QLatin1String(button.themeIcon), fallback);
-}
-
-// A stored geometry value: decimal text read as a single-precision number.
-int GeometryValue(const QSettings& settings, const char* key, int fallback) {
-  bool ok = false;
-  const float value = settings.value(QLatin1String(key)).toString().trimmed().toFloat(&ok);
-  return ok ? static_cast<int>(value) : fallback;
 }
 
 }  // namespace
@@ -385,14 +378,10 @@ void frmMain::Load() {
 }
 
 void frmMain::RestoreGeometry() {
-  QSettings settings(QStringLiteral("veltro-cps"), ctx_.AppTitle());
-  settings.beginGroup(QStringLiteral("Settings"));
-  const int left = GeometryValue(settings, "MainLeft", kDefaultLeft);
-  const int top = GeometryValue(settings, "MainTop", kDefaultTop);
-  const int width = GeometryValue(settings, "MainWidth", kDefaultWidth);
-  const int height = GeometryValue(settings, "MainHeight", kDefaultHeight);
-  resize(std::max(TwipsToPixels(width), 200), std::max(TwipsToPixels(height), 150));
-  move(TwipsToPixels(left), TwipsToPixels(top));
+  const core::WindowPlace place = core::ReadWindowPlace(ctx_.files(), core::WindowPlaceFilePath(ctx_.folders().store),
+                                                        {kDefaultLeft, kDefaultTop, kDefaultWidth, kDefaultHeight});
+  resize(std::max(TwipsToPixels(place.width), 200), std::max(TwipsToPixels(place.height), 150));
+  move(TwipsToPixels(place.left), TwipsToPixels(place.top));
   // A place stored on a screen that is gone would leave the window out of reach.
   const QRect frame(pos(), size());
   bool reachable = false;
@@ -415,13 +404,11 @@ void frmMain::FitIntoScreen() {
 }
 
 void frmMain::SaveGeometry() {
-  QSettings settings(QStringLiteral("veltro-cps"), ctx_.AppTitle());
-  settings.beginGroup(QStringLiteral("Settings"));
   const QRect frame = frameGeometry();
-  settings.setValue(QStringLiteral("MainLeft"), QString::number(frame.x() * kTwipsPerPixel));
-  settings.setValue(QStringLiteral("MainTop"), QString::number(frame.y() * kTwipsPerPixel));
-  settings.setValue(QStringLiteral("MainWidth"), QString::number(width() * kTwipsPerPixel));
-  settings.setValue(QStringLiteral("MainHeight"), QString::number(height() * kTwipsPerPixel));
+  const core::WindowPlace place{frame.x() * kTwipsPerPixel, frame.y() * kTwipsPerPixel, width() * kTwipsPerPixel,
+                                height() * kTwipsPerPixel};
+  // A place that cannot be stored is only a convenience lost.
+  (void)core::StoreWindowPlace(ctx_.files(), core::WindowPlaceFilePath(ctx_.folders().store), place);
 }
 
 // --- texts -------------------------------------------------------------------

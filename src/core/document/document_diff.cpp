@@ -21,7 +21,7 @@ std::string ValueOf(const std::vector<DumpNode>& siblings, std::size_t i) {
 // Everything a record holds, for a record present on one side only.
 std::string Summary(const DumpNode& node) {
   if (node.IsScalar()) return DisplayValue(node);
-  return "present";
+  return kWholeRecordValue;
 }
 
 class Comparer {

@@ -13,6 +13,10 @@
 
 namespace veltro::core {
 
+// The value shown for a whole record (a channel, a table row) that only one
+// side holds; the windows show it in the user's language.
+inline constexpr const char* kWholeRecordValue = "present";
+
 struct FieldDifference {
   std::string name;
   // The values as `show` prints them (a tone index with its name beside it:

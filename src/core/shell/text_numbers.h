@@ -90,7 +90,7 @@ inline constexpr TextNumberRange kTextNumberRanges[] = {
     {32000, 32007},
     {32010, 32017},
     // 33000: several radios, verification and comparison
-    {33000, 33028},
+    {33000, 33029},
     // 34000: channel interchange and printing
     {34000, 34026},
     {34100, 34117},

@@ -145,6 +145,10 @@ class FleetWindowsRadioTest : public QObject {
     veltro::test::TempDir dir;
     const auto ws = SampleDocument("438.5");
     const auto other = SampleDocument("439.5");
+    {
+      veltro::test::ScriptedPrompter quiet;
+      veltro::core::SetChannelValue({*other, quiet}, 9, veltro::core::kFieldRxFreq, std::string("440"));
+    }
     veltro::platform::QtFileStore files;
     other->CurFilePath = dir.File("other.dat");
     QVERIFY(veltro::core::SaveDocumentFile(*other, files));
@@ -176,6 +180,12 @@ class FleetWindowsRadioTest : public QObject {
     QCOMPARE(rxOf7().size(), 1);
     QCOMPARE(rxOf7()[0]->text(FrmCompare::kThis), QStringLiteral("438.50000"));
     QCOMPARE(rxOf7()[0]->text(FrmCompare::kOther), QStringLiteral("439.50000"));
+    // A channel only the other holds: "not present" here, "present" there,
+    // both in the user's language.
+    const auto channel9 = list->findItems(QStringLiteral("Channels[9]"), Qt::MatchExactly, FrmCompare::kField);
+    QCOMPARE(channel9.size(), 1);
+    QCOMPARE(channel9[0]->text(FrmCompare::kThis), QStringLiteral("#33022"));
+    QCOMPARE(channel9[0]->text(FrmCompare::kOther), QStringLiteral("#33029"));
 
     // The same difference with the radio, read into a document of its own
     // (which also carries the radio's model where the sample has none).

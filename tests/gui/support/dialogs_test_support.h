@@ -19,7 +19,7 @@ namespace veltro::test {
 // caption came from.
 class NumberTexts : public core::TextSource {
  public:
-  std::string Text(int number) const override { return "#" + std::to_string(number); }
+  std::string Text(int number) const override { return std::string("#").append(std::to_string(number)); }
 };
 QString NumberText(int number);
 

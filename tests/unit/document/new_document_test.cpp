@@ -40,9 +40,9 @@ RadioDocument Template(int bandCode, std::vector<int> channelNumbers, Int16 sque
   for (int number : channelNumbers) {
     ChannelRecord& ch = doc.Channel(++position);
     ch.ChannelNo = static_cast<Int16>(number);
-    ch.RxFreq.Set("4" + std::to_string(30 + number) + "00000");
+    ch.RxFreq.Set(std::string("4").append(std::to_string(30 + number)).append("00000"));
     ch.ShiftFreq.Set("0000000");
-    ch.ChName.Set("T" + std::to_string(number));
+    ch.ChName.Set(std::string("T").append(std::to_string(number)));
     ch.IdCode.SetWithNul("000");
     ch.IdCodeMaxLen = 10;
   }

@@ -11,7 +11,7 @@ namespace veltro::core {
 namespace {
 
 struct NumberedTexts : TextSource {
-  std::string Text(int number) const override { return "T" + std::to_string(number); }
+  std::string Text(int number) const override { return std::string("T").append(std::to_string(number)); }
 };
 
 struct RecordingStarter : ProcessStarter {

@@ -147,7 +147,7 @@ class FakeObserver : public core::SessionObserver {
 // Language texts "T9012" for number 9012.
 class NumberTexts : public core::TextSource {
  public:
-  std::string Text(int number) const override { return "T" + std::to_string(number); }
+  std::string Text(int number) const override { return std::string("T").append(std::to_string(number)); }
 };
 
 // Everything a session needs, wired together.

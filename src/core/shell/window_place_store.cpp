@@ -1,0 +1,59 @@
+#include "core/shell/window_place_store.h"
+
+#include <optional>
+
+#include "core/common/numeric_text.h"
+#include "core/shell/profile_file.h"
+
+namespace veltro::core {
+
+namespace {
+
+constexpr std::size_t kMaxPlaceFileSize = 1 << 16;
+constexpr const char* kSection = "Settings";
+
+struct Key {
+  const char* name;
+  int WindowPlace::*value;
+};
+constexpr Key kKeys[] = {{"MainLeft", &WindowPlace::left},
+                         {"MainTop", &WindowPlace::top},
+                         {"MainWidth", &WindowPlace::width},
+                         {"MainHeight", &WindowPlace::height}};
+
+// The file as a profile; an empty one when it is missing, nullopt when it
+// exists but cannot be read.
+std::optional<ProfileFile> ReadPlaceFile(const FileStore& files, const std::string& path) {
+  if (!files.Exists(path)) return ProfileFile();
+  const auto bytes = files.Read(path, kMaxPlaceFileSize);
+  if (!bytes) return std::nullopt;
+  return ProfileFile::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+}  // namespace
+
+std::string WindowPlaceFilePath(const std::string& storeFolder) {
+  if (storeFolder.empty()) return "Window.ini";
+  return storeFolder + (storeFolder.back() == '/' ? "" : "/") + "Window.ini";
+}
+
+WindowPlace ReadWindowPlace(const FileStore& files, const std::string& path, const WindowPlace& defaults) {
+  WindowPlace place = defaults;
+  const auto file = ReadPlaceFile(files, path);
+  if (!file) return place;
+  for (const Key& key : kKeys) {
+    const auto number = ParseNumber(file->Get(kSection, key.name));
+    if (number && *number > -1e9 && *number < 1e9) place.*key.value = static_cast<int>(static_cast<float>(*number));
+  }
+  return place;
+}
+
+Result<void> StoreWindowPlace(FileStore& files, const std::string& path, const WindowPlace& place) {
+  auto file = ReadPlaceFile(files, path);
+  if (!file) return Fail(ErrorCode::FileError, path + ": cannot read");
+  for (const Key& key : kKeys) file->Set(kSection, key.name, std::to_string(place.*key.value));
+  const std::string text = file->Serialize();
+  return WriteIfChanged(files, path, Bytes(text.begin(), text.end()));
+}
+
+}  // namespace veltro::core

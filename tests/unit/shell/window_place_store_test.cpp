@@ -1,0 +1,67 @@
+#include "core/shell/window_place_store.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+
+namespace veltro::core {
+namespace {
+
+const WindowPlace kDefaults{1000, 1000, 16200, 9500};
+
+std::string ReadText(const std::string& path) {
+  const Bytes bytes = test::ReadBytes(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+  test::WriteBytes(path, Bytes(text.begin(), text.end()));
+}
+
+class WindowPlaceStoreTest : public ::testing::Test {
+ protected:
+  test::TempDir home;
+  test::DiskFileStore files;
+  std::string path = WindowPlaceFilePath(home.path().string());
+};
+
+TEST_F(WindowPlaceStoreTest, ReadsWhatIsThereAndKeepsDefaultsForTheRest) {
+  struct Case {
+    const char* what;
+    const char* text;  // nullptr: no file
+    WindowPlace expected;
+  };
+  const Case cases[] = {
+      {"no file", nullptr, kDefaults},
+      {"all four", "[Settings]\nMainLeft=15\nMainTop=30\nMainWidth=15000\nMainHeight=9000\n", {15, 30, 15000, 9000}},
+      {"decimals cut, case and blanks ignored",
+       "[settings]\nmainleft = 1234.9 \nMAINTOP=-45\n",
+       {1234, -45, 16200, 9500}},
+      {"no numbers", "[Settings]\nMainLeft=abc\nMainWidth=\nMainHeight=1e300\n", kDefaults},
+      {"another section", "[Other]\nMainLeft=15\n", kDefaults},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(path);
+    if (c.text) WriteText(path, c.text);
+    EXPECT_EQ(ReadWindowPlace(files, path, kDefaults), c.expected) << c.what;
+  }
+}
+
+TEST_F(WindowPlaceStoreTest, StoresTheFourKeysKeepingTheRestAndReadsThemBack) {
+  WriteText(path, "; kept\r\n[Other]\r\nKey=1\r\n");
+  ASSERT_TRUE(StoreWindowPlace(files, path, {15, 30, 15000, 9000}));
+  EXPECT_EQ(ReadWindowPlace(files, path, kDefaults), (WindowPlace{15, 30, 15000, 9000}));
+  const std::string text = ReadText(path);
+  EXPECT_NE(text.find("; kept"), std::string::npos);
+  EXPECT_NE(text.find("Key=1"), std::string::npos);
+}
+
+TEST_F(WindowPlaceStoreTest, AFileThatCannotBeReadIsNeitherReadNorReplaced) {
+  std::filesystem::create_directory(path);  // unreadable as a file, even for root
+  EXPECT_EQ(ReadWindowPlace(files, path, kDefaults), kDefaults);
+  EXPECT_FALSE(StoreWindowPlace(files, path, {1, 2, 3, 4}));
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+}  // namespace
+}  // namespace veltro::core

@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -25,6 +24,8 @@
 #include <string>
 #include <vector>
 
+
+#include "bench/radio_bench_start.h"
 #include "core/common/numeric_text.h"
 
 namespace {
@@ -130,16 +131,10 @@ double Percentile(std::vector<double> values, double fraction) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  int runs = 5;
-  const QStringList args = app.arguments();
-  for (int i = 1; i < args.size(); ++i) {
-    if (args[i] == "--runs" && i + 1 < args.size()) runs = std::max(1, args[++i].toInt());
-  }
-  binFolder = qEnvironmentVariable("VELTRO_BIN", QCoreApplication::applicationDirPath());
-  if (!QFileInfo::exists(binFolder + "/veltro-radiosim")) {
-    std::fprintf(stderr, "veltro-radiosim not found in %s (set VELTRO_BIN)\n", binFolder.toUtf8().constData());
-    return 1;
-  }
+  const auto start = veltro::bench::StartRadioBench(app, 5);
+  if (!start) return 1;
+  const int runs = start->runs;
+  binFolder = start->binFolder;
   QTemporaryDir work;
   workFolder = work.path();
   const QString doc = workFolder + "/doc.dat";

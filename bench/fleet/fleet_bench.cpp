@@ -7,7 +7,6 @@
 // the programs are looked for beside this one, or in VELTRO_BIN)
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -15,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+
+#include "bench/radio_bench_start.h"
 #include "core/common/numeric_text.h"
 
 namespace {
@@ -55,16 +56,10 @@ double WriteSeconds(int count, const QString& doc) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  int runs = 1;
-  const QStringList args = app.arguments();
-  for (int i = 1; i < args.size(); ++i) {
-    if (args[i] == "--runs" && i + 1 < args.size()) runs = std::max(1, args[++i].toInt());
-  }
-  binFolder = qEnvironmentVariable("VELTRO_BIN", QCoreApplication::applicationDirPath());
-  if (!QFileInfo::exists(binFolder + "/veltro-radiosim")) {
-    std::fprintf(stderr, "veltro-radiosim not found in %s (set VELTRO_BIN)\n", binFolder.toUtf8().constData());
-    return 1;
-  }
+  const auto start = veltro::bench::StartRadioBench(app, 1);
+  if (!start) return 1;
+  const int runs = start->runs;
+  binFolder = start->binFolder;
   QTemporaryDir work;
   const QString doc = work.path() + "/doc.dat";
   QProcess::execute(binFolder + "/veltro-cli", {"new", "-o", doc});

@@ -251,12 +251,12 @@ TEST_F(CliDocumentTest, EncodeThenDecodeKeepsEverythingTheImageCarries) {
 TEST_F(CliDocumentTest, DecodeRefusesAnImageOfAnyOtherSize) {
   const std::string out = dir.File("out.dat");
   for (const std::size_t size : {std::size_t{0}, kImageSize - 1, kImageSize + 1, kDocSize}) {
-    const std::string image = dir.File("image" + std::to_string(size) + ".bin");
+    const std::string image = dir.File(std::string("image").append(std::to_string(size)).append(".bin"));
     WriteBytes(image, Bytes(size, 0xFF));
     const ProcessResult r = Cli({"decode", image, "-o", out});
-    ExpectFailureLine(r, 9002, "size " + std::to_string(size));
+    ExpectFailureLine(r, 9002, std::string("size ").append(std::to_string(size)));
     EXPECT_NE(r.err.find("5120"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find(" " + std::to_string(size)), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(std::string(" ").append(std::to_string(size))), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(out));
   }
 }

@@ -24,7 +24,7 @@ TEST_F(HexListingCliTest, ListsEveryLineOfTheEncodedImage) {
   EXPECT_EQ(lines.back().substr(0, 5), "13F0 ");
   for (std::size_t k = 0; k < lines.size(); ++k) {
     std::string expected;
-    for (std::size_t j = 0; j < 16; ++j) expected += (j ? "," : "") + HexByte(image[16 * k + j]);
+    for (std::size_t j = 0; j < 16; ++j) expected.append(j ? "," : "").append(HexByte(image[16 * k + j]));
     ASSERT_EQ(lines[k].substr(5), expected) << "line " << k;
   }
 }

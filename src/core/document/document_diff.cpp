@@ -114,6 +114,17 @@ class Comparer {
   std::vector<FieldDifference>& out_;
 };
 
+// The frequency of an FM slot that neither side uses is whatever its bytes
+// held (a read from the radio gives 0.00000, a new document a blank); the
+// radio ignores it, so it is no difference.
+void BlankUnusedFmSlots(RadioDocument& left, RadioDocument& right) {
+  for (std::size_t k = 0; k < left.FmChannels.size(); ++k) {
+    if (left.FmChannels[k].IsEmpty != 0 && right.FmChannels[k].IsEmpty != 0) {
+      left.FmChannels[k].Freq = right.FmChannels[k].Freq;
+    }
+  }
+}
+
 std::string JsonSide(const std::optional<std::string>& value) {
   return value ? JsonString(*value) : "null";
 }
@@ -122,8 +133,12 @@ std::string JsonSide(const std::optional<std::string>& value) {
 
 std::vector<FieldDifference> CompareDocuments(const RadioDocument& left, const RadioDocument& right,
                                               const ToneNamer& toneName) {
+  RadioDocument leftShown = left;
+  RadioDocument rightShown = right;
+  BlankUnusedFmSlots(leftShown, rightShown);
   std::vector<FieldDifference> differences;
-  Comparer(differences).Members(DocumentTree(left, toneName).children, DocumentTree(right, toneName).children, "");
+  Comparer(differences)
+      .Members(DocumentTree(leftShown, toneName).children, DocumentTree(rightShown, toneName).children, "");
   return differences;
 }
 

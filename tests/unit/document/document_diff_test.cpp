@@ -46,6 +46,15 @@ TEST(CompareDocuments, NamesEachDifferingField) {
       {"a line of a text list, counted from 1",
        [](RadioDocument& d) { d.RadioSettings.PowerOnMsg.MsgLine[1].Set("HI"); },
        {"RadioSettings.PowerOnMsg.MsgLine[2]: \"\" -> \"HI\""}},
+      {"the frequency of an FM slot neither side uses (a read gives zeros, a new document a blank)",
+       [](RadioDocument& d) { d.FmChannels[4].Freq.Set("00000000"); },
+       {}},
+      {"an FM slot used on one side",
+       [](RadioDocument& d) {
+         d.FmChannels[4].IsEmpty = 0;
+         d.FmChannels[4].Freq.Set("08750000");
+       },
+       {"FmChannels[4].IsEmpty: 1 -> 0", "FmChannels[4].Freq: - -> 87.50000"}},
       {"a channel present in the second only",
        [](RadioDocument& d) { d.Channel(++d.ChannelCount) = Channel(9, "43000000"); },
        {"ChannelCount: 2 -> 3", "Channels[9]: only in B"}},

@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-
 #include "bench/radio_bench_start.h"
 #include "core/common/numeric_text.h"
 

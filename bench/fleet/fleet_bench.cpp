@@ -14,7 +14,6 @@
 #include <memory>
 #include <vector>
 
-
 #include "bench/radio_bench_start.h"
 #include "core/common/numeric_text.h"
 

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QThread>
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -186,8 +187,12 @@ TEST_F(FleetTest, ReadAndInformationOfSeveralRadios) {
   // Named by port: each holds what its own radio held.
   const std::string firstHeld = Decoded(Path("first.bin"), first, "first-held.dat");
   const std::string secondHeld = Decoded(Path("second.bin"), second, "second-held.dat");
+  // "/dev/pts/4" reads into "pts-4-<time>.dat" (and pts/14 into "pts-14-...").
+  std::string firstPrefix = radios_[0]->device().substr(std::string("/dev/").size());
+  std::replace(firstPrefix.begin(), firstPrefix.end(), '/', '-');
+  firstPrefix += '-';
   for (const std::string& path : documents) {
-    const bool isFirst = Contains(path, std::filesystem::path(radios_[0]->device()).filename().string() + "-");
+    const bool isFirst = std::filesystem::path(path).filename().string().rfind(firstPrefix, 0) == 0;
     const ProcessResult diff = Cli({"diff", isFirst ? firstHeld : secondHeld, path});
     EXPECT_EQ(diff.exitCode, 0) << path << "\n" << diff.out;
   }

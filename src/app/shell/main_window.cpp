@@ -378,8 +378,9 @@ void frmMain::Load() {
 }
 
 void frmMain::RestoreGeometry() {
-  const core::WindowPlace place = core::ReadWindowPlace(ctx_.files(), core::WindowPlaceFilePath(ctx_.folders().store),
-                                                        {kDefaultLeft, kDefaultTop, kDefaultWidth, kDefaultHeight});
+  const core::WindowPlace place =
+      core::ReadWindowPlace(ctx_.files(), core::WindowPlaceFilePath(ctx_.folders().store),
+                            ctx_.AppTitle().toStdString(), {kDefaultLeft, kDefaultTop, kDefaultWidth, kDefaultHeight});
   resize(std::max(TwipsToPixels(place.width), 200), std::max(TwipsToPixels(place.height), 150));
   move(TwipsToPixels(place.left), TwipsToPixels(place.top));
   // A place stored on a screen that is gone would leave the window out of reach.
@@ -408,7 +409,8 @@ void frmMain::SaveGeometry() {
   const core::WindowPlace place{frame.x() * kTwipsPerPixel, frame.y() * kTwipsPerPixel, width() * kTwipsPerPixel,
                                 height() * kTwipsPerPixel};
   // A place that cannot be stored is only a convenience lost.
-  (void)core::StoreWindowPlace(ctx_.files(), core::WindowPlaceFilePath(ctx_.folders().store), place);
+  (void)core::StoreWindowPlace(ctx_.files(), core::WindowPlaceFilePath(ctx_.folders().store),
+                               ctx_.AppTitle().toStdString(), place);
 }
 
 // --- texts -------------------------------------------------------------------

@@ -10,7 +10,6 @@ namespace veltro::core {
 namespace {
 
 constexpr std::size_t kMaxPlaceFileSize = 1 << 16;
-constexpr const char* kSection = "Settings";
 
 struct Key {
   const char* name;
@@ -37,21 +36,23 @@ std::string WindowPlaceFilePath(const std::string& storeFolder) {
   return storeFolder + (storeFolder.back() == '/' ? "" : "/") + "Window.ini";
 }
 
-WindowPlace ReadWindowPlace(const FileStore& files, const std::string& path, const WindowPlace& defaults) {
+WindowPlace ReadWindowPlace(const FileStore& files, const std::string& path, std::string_view title,
+                            const WindowPlace& defaults) {
   WindowPlace place = defaults;
   const auto file = ReadPlaceFile(files, path);
   if (!file) return place;
   for (const Key& key : kKeys) {
-    const auto number = ParseNumber(file->Get(kSection, key.name));
+    const auto number = ParseNumber(file->Get(title, key.name));
     if (number && *number > -1e9 && *number < 1e9) place.*key.value = static_cast<int>(static_cast<float>(*number));
   }
   return place;
 }
 
-Result<void> StoreWindowPlace(FileStore& files, const std::string& path, const WindowPlace& place) {
+Result<void> StoreWindowPlace(FileStore& files, const std::string& path, std::string_view title,
+                              const WindowPlace& place) {
   auto file = ReadPlaceFile(files, path);
   if (!file) return Fail(ErrorCode::FileError, path + ": cannot read");
-  for (const Key& key : kKeys) file->Set(kSection, key.name, std::to_string(place.*key.value));
+  for (const Key& key : kKeys) file->Set(title, key.name, std::to_string(place.*key.value));
   const std::string text = file->Serialize();
   return WriteIfChanged(files, path, Bytes(text.begin(), text.end()));
 }

@@ -11,6 +11,7 @@
 #include "app/shell/start_routine.h"
 #include "core/document/document_file.h"
 #include "core/shell/profile_file.h"
+#include "core/shell/window_place_store.h"
 #include "gui/support/main_window_fixture.h"
 
 using veltro::core::LanguageId;
@@ -239,8 +240,19 @@ class StartupTest : public QObject {
   }
 
   // Geometry is stored under the application title, so each language keeps
-  // its own; a window closed minimised leaves the stored geometry alone.
+  // its own; a window closed minimised leaves the stored geometry alone. It
+  // lives in Window.ini of the user's settings folder, carried here from one
+  // run's installation to the next.
   void geometryPerLanguageTitle() {
+    std::optional<veltro::core::Bytes> placeFile;
+    const auto keepPlace = [&placeFile](MainFixture& f) {
+      const std::string path = veltro::core::WindowPlaceFilePath(f.ctx().folders().store);
+      QVERIFY(std::filesystem::exists(path));
+      placeFile = veltro::test::ReadBytes(path);
+    };
+    const auto carryPlace = [&placeFile](veltro::test::TempInstallation& install) {
+      if (placeFile) veltro::test::WriteBytes(veltro::core::WindowPlaceFilePath(install.folders().store), *placeFile);
+    };
     QPoint stored;
     {
       MainFixture f;
@@ -248,25 +260,27 @@ class StartupTest : public QObject {
       f.main().setGeometry(40, 40, 700, 500);  // within the 800 x 600 screen
       stored = f.main().frameGeometry().topLeft();
       QVERIFY(f.main().close());
+      keepPlace(f);
     }
     {
-      MainFixture f;
+      MainFixture f(LanguageId::English, carryPlace);
       f.Load();
       QCOMPARE(f.main().frameGeometry().topLeft(), stored);
       QCOMPARE(f.main().size(), QSize(700, 500));
       f.main().setGeometry(10, 10, 400, 300);
       f.main().showMinimized();
       QVERIFY(f.main().close());
+      keepPlace(f);
     }
     {
-      MainFixture f;
+      MainFixture f(LanguageId::English, carryPlace);
       f.Load();
       QCOMPARE(f.main().size(), QSize(700, 500));
     }
     {
       // Nothing stored under the Chinese title yet: the defaults (16200 x
       // 9500 twips), made to fit the screen with room for the frame.
-      MainFixture f(LanguageId::Chinese);
+      MainFixture f(LanguageId::Chinese, carryPlace);
       f.Load();
       const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() - QSize(16, 48);
       QCOMPARE(f.main().size(), QSize(1080, 633).boundedTo(room));

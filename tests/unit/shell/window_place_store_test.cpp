@@ -8,6 +8,7 @@ namespace veltro::core {
 namespace {
 
 const WindowPlace kDefaults{1000, 1000, 16200, 9500};
+constexpr const char* kTitle = "Veltro CPS";
 
 std::string ReadText(const std::string& path) {
   const Bytes bytes = test::ReadBytes(path);
@@ -33,24 +34,28 @@ TEST_F(WindowPlaceStoreTest, ReadsWhatIsThereAndKeepsDefaultsForTheRest) {
   };
   const Case cases[] = {
       {"no file", nullptr, kDefaults},
-      {"all four", "[Settings]\nMainLeft=15\nMainTop=30\nMainWidth=15000\nMainHeight=9000\n", {15, 30, 15000, 9000}},
+      {"all four", "[Veltro CPS]\nMainLeft=15\nMainTop=30\nMainWidth=15000\nMainHeight=9000\n", {15, 30, 15000, 9000}},
       {"decimals cut, case and blanks ignored",
-       "[settings]\nmainleft = 1234.9 \nMAINTOP=-45\n",
+       "[veltro cps]\nmainleft = 1234.9 \nMAINTOP=-45\n",
        {1234, -45, 16200, 9500}},
-      {"no numbers", "[Settings]\nMainLeft=abc\nMainWidth=\nMainHeight=1e300\n", kDefaults},
-      {"another section", "[Other]\nMainLeft=15\n", kDefaults},
+      {"no numbers", "[Veltro CPS]\nMainLeft=abc\nMainWidth=\nMainHeight=1e300\n", kDefaults},
+      {"another title's place", "[Other]\nMainLeft=15\n", kDefaults},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(path);
     if (c.text) WriteText(path, c.text);
-    EXPECT_EQ(ReadWindowPlace(files, path, kDefaults), c.expected) << c.what;
+    EXPECT_EQ(ReadWindowPlace(files, path, kTitle, kDefaults), c.expected) << c.what;
   }
 }
 
 TEST_F(WindowPlaceStoreTest, StoresTheFourKeysKeepingTheRestAndReadsThemBack) {
   WriteText(path, "; kept\r\n[Other]\r\nKey=1\r\n");
-  ASSERT_TRUE(StoreWindowPlace(files, path, {15, 30, 15000, 9000}));
-  EXPECT_EQ(ReadWindowPlace(files, path, kDefaults), (WindowPlace{15, 30, 15000, 9000}));
+  ASSERT_TRUE(StoreWindowPlace(files, path, kTitle, {15, 30, 15000, 9000}));
+  EXPECT_EQ(ReadWindowPlace(files, path, kTitle, kDefaults), (WindowPlace{15, 30, 15000, 9000}));
+  // The other language's title keeps a place of its own.
+  ASSERT_TRUE(StoreWindowPlace(files, path, "\xE5\xB0\x8F", {1, 2, 3, 4}));
+  EXPECT_EQ(ReadWindowPlace(files, path, "\xE5\xB0\x8F", kDefaults), (WindowPlace{1, 2, 3, 4}));
+  EXPECT_EQ(ReadWindowPlace(files, path, kTitle, kDefaults), (WindowPlace{15, 30, 15000, 9000}));
   const std::string text = ReadText(path);
   EXPECT_NE(text.find("; kept"), std::string::npos);
   EXPECT_NE(text.find("Key=1"), std::string::npos);
@@ -58,8 +63,8 @@ TEST_F(WindowPlaceStoreTest, StoresTheFourKeysKeepingTheRestAndReadsThemBack) {
 
 TEST_F(WindowPlaceStoreTest, AFileThatCannotBeReadIsNeitherReadNorReplaced) {
   std::filesystem::create_directory(path);  // unreadable as a file, even for root
-  EXPECT_EQ(ReadWindowPlace(files, path, kDefaults), kDefaults);
-  EXPECT_FALSE(StoreWindowPlace(files, path, {1, 2, 3, 4}));
+  EXPECT_EQ(ReadWindowPlace(files, path, kTitle, kDefaults), kDefaults);
+  EXPECT_FALSE(StoreWindowPlace(files, path, kTitle, {1, 2, 3, 4}));
   EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 

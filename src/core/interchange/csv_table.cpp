@@ -13,7 +13,8 @@ char DetectDelimiter(std::string_view text) {
   while (start < text.size()) {
     std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(start, end - start);
+    std::string_view line = text.substr(start, end - start);
+    while (line.substr(0, kBom.size()) == kBom) line.remove_prefix(kBom.size());
     if (!line.empty() && line[0] != '#') {
       if (line.find('\t') != std::string_view::npos) return '\t';
       if (line.find(';') != std::string_view::npos && line.find(',') == std::string_view::npos) return ';';
@@ -37,8 +38,6 @@ Result<CsvTable> ParseCsv(std::string_view text) {
   if (text.size() > kMaxCsvBytes) {
     return Fail(ErrorCode::InvalidArgument, "the file is larger than " + std::to_string(kMaxCsvBytes) + " bytes");
   }
-  // An editor that adds a byte-order mark to a file that has one leaves two.
-  while (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
 
   CsvTable table;
   table.delimiter = DetectDelimiter(text);
@@ -48,6 +47,10 @@ Result<CsvTable> ParseCsv(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     CsvRow row{line, {}};
+    // Byte-order marks start a line where files were joined, and an editor
+    // that adds one to a file that has one leaves two.
+    while (text.substr(i, kBom.size()) == kBom) i += kBom.size();
+    if (i >= text.size()) break;
     if (text[i] == '#') {  // a comment line, up to its end
       while (i < text.size() && text[i] != '\n') ++i;
       ++i;

@@ -33,6 +33,12 @@ TEST(ParseCsv, ReadsWhatSpreadsheetsAndProgramsWrite) {
        "a,b\r\n",
        ',',
        {{"a", "b"}}},
+      {"BOM where two files were joined",
+       "\xEF\xBB\xBF"
+       "a,b\r\n\xEF\xBB\xBF"
+       "1,2\r\n",
+       ',',
+       {{"a", "b"}, {"1", "2"}}},
       {"quoted delimiter, quote and line break",
        "\"x,y\",\"say \"\"hi\"\"\",\"two\r\nlines\"\r\n",
        ',',

@@ -30,12 +30,12 @@ namespace {
 // Layout, twips.
 constexpr int kLabelGap = 100;   // a label ends this far left of its field
 constexpr int kColumnGap = 400;  // between two columns of rows
-// Title-bar room besides the caption, in title-bar heights: the icon, the
-// three buttons and the margins.
-constexpr int kTitleBarButtons = 5;
 constexpr int kRowGap = 60;
 constexpr int kFieldWidth = 1800;  // the narrowest list
 constexpr int kMargin = 120;
+// Title-bar room beside the caption, in title-bar heights: the icon, the
+// three buttons and the margins.
+constexpr int kTitleBarRoom = 5;
 
 const core::BindingTable& NoRows() {
   static const core::BindingTable none;
@@ -215,7 +215,7 @@ void SettingsWindow::ChangShowByLanguage() {
 void SettingsWindow::FitCaption() {
   const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
   const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
-  const int wanted = title.horizontalAdvance(windowTitle()) + kTitleBarButtons * titleBar;
+  const int wanted = title.horizontalAdvance(windowTitle()) + kTitleBarRoom * titleBar;
   setMinimumWidth(0);
   const QSize natural = sizeHint();
   if (wanted <= natural.width()) return;

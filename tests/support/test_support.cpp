@@ -69,6 +69,15 @@ core::Bytes ReadBytes(const std::string& path) {
   return core::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+void WriteText(const std::string& path, const std::string& text) {
+  WriteBytes(path, core::Bytes(text.begin(), text.end()));
+}
+
+std::string ReadText(const std::string& path) {
+  const core::Bytes bytes = ReadBytes(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
 core::Answer ScriptedPrompter::Ask(const core::Prompt& prompt) {
   asked.push_back(prompt);
   if (answers_.empty()) return fallback_;

@@ -36,6 +36,9 @@ class DiskFileStore : public core::FileStore {
 
 void WriteBytes(const std::string& path, const core::Bytes& bytes);
 core::Bytes ReadBytes(const std::string& path);
+// The same for text files, byte for byte.
+void WriteText(const std::string& path, const std::string& text);
+std::string ReadText(const std::string& path);
 
 // Answers prompts in order; when the script runs out it answers fallback.
 class ScriptedPrompter : public core::Prompter {

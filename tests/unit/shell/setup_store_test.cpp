@@ -8,14 +8,8 @@
 namespace veltro::core {
 namespace {
 
-std::string ReadText(const std::string& path) {
-  const Bytes bytes = test::ReadBytes(path);
-  return std::string(bytes.begin(), bytes.end());
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-  test::WriteBytes(path, Bytes(text.begin(), text.end()));
-}
+using test::ReadText;
+using test::WriteText;
 
 class SetupStoreTest : public ::testing::Test {
  protected:

@@ -7,17 +7,11 @@
 namespace veltro::core {
 namespace {
 
+using test::ReadText;
+using test::WriteText;
+
 const WindowPlace kDefaults{1000, 1000, 16200, 9500};
 constexpr const char* kTitle = "Veltro CPS";
-
-std::string ReadText(const std::string& path) {
-  const Bytes bytes = test::ReadBytes(path);
-  return std::string(bytes.begin(), bytes.end());
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-  test::WriteBytes(path, Bytes(text.begin(), text.end()));
-}
 
 class WindowPlaceStoreTest : public ::testing::Test {
  protected:

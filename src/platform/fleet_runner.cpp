@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 
+#include "core/link/session_observer.h"
 #include "core/link/unattended.h"
 #include "core/link/write_verify.h"
 #include "platform/session_runner.h"
@@ -148,6 +149,10 @@ void FleetRunner::OnSessionEnded(int index, const core::SessionOutcome& outcome)
   result.success = outcome.success;
   if (!outcome.success) {
     result.failure = describe_(outcome);
+    // A write that ended after the radio took its first block left it holding
+    // part old, part new configuration: each port says so, as a single write does.
+    if (core::LeftPartialConfiguration(outcome))
+      result.failure.append(" ").append(texts_.Text(core::kMsgPartialConfiguration));
   } else if (radio.verifying) {
     result.differingBlocks = core::DifferingBlocks(radio.sent, radio.ws->image);
     if (!result.differingBlocks.empty()) {

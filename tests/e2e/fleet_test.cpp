@@ -113,6 +113,9 @@ TEST_F(FleetTest, ASilentAndADeadRadioFailAloneWithTheirOwnMessages) {
   EXPECT_EQ(LineOf(out, radios_[3]->device()), radios_[3]->device() + "  VELTRO-7KT / 400 - 470 MHz / V100  OK");
   EXPECT_EQ(LineOf(out, radios_[1]->device()), radios_[1]->device() + "  no answer  FAILED: " + CliMessage(9008));
   EXPECT_TRUE(Contains(LineOf(out, killed), killed + "  VELTRO-7KT / 400 - 470 MHz / V100  FAILED: ")) << out;
+  // Killed part-way, that radio holds part of the new configuration; the
+  // silent one took nothing.
+  EXPECT_TRUE(LineOf(out, killed).ends_with(" " + CliMessage(31002))) << out;
   EXPECT_EQ(Lines(err).back(), "2 of 4 radios failed: " + radios_[1]->device() + ", " + killed) << err;
   EXPECT_TRUE(RadioHolds(0, doc));
   EXPECT_TRUE(RadioHolds(3, doc));

@@ -121,8 +121,9 @@ bool AtomicFile::Open() {
   }
   if (exists) {
     // The new file keeps the old one's permissions (and, for root, its owner).
-    (void)::fchmod(fd_, file.st_mode & 07777);
-    if (::geteuid() == 0) (void)::fchown(fd_, file.st_uid, file.st_gid);
+    // Both are best effort: a file that cannot take them is still written.
+    if (::fchmod(fd_, file.st_mode & 07777) != 0) errno = 0;
+    if (::geteuid() == 0 && ::fchown(fd_, file.st_uid, file.st_gid) != 0) errno = 0;
   }
   return true;
 }

@@ -2,7 +2,6 @@
 // Every command of veltro-cli with its usage and its help: the one place they
 // are written. A new command gets its entry in command_table.cpp and nowhere
 // else; its usage errors and `veltro-cli COMMAND --help` come from there.
-#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>

@@ -25,6 +25,7 @@
 #include "app/widgets/lazy_file_icon.h"
 #include "app/widgets/twips.h"
 #include "core/document/catalogue.h"
+#include "core/shell/settings_paths.h"
 #include "core/shell/window_place_store.h"
 
 // The fallback icons live in the static library; their resource must be

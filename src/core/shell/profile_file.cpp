@@ -190,4 +190,11 @@ std::string ProfileFile::Serialize() const {
   return out;
 }
 
+std::optional<ProfileFile> ReadProfileFile(const FileStore& files, const std::string& path, std::size_t maxBytes) {
+  if (!files.Exists(path)) return ProfileFile();
+  const auto bytes = files.Read(path, maxBytes);
+  if (!bytes) return std::nullopt;
+  return ProfileFile::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
 }  // namespace veltro::core

@@ -2,10 +2,13 @@
 // Profile (INI) files with the semantics the settings rely on: sections and
 // keys match without regard to case, blanks around values are dropped, and a
 // write updates one key and keeps the rest of the file as it was.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "core/common/file_store.h"
 
 namespace veltro::core {
 
@@ -29,5 +32,10 @@ class ProfileFile {
  private:
   std::vector<std::string> lines_;
 };
+
+// The file as a profile: an empty one when it is missing, nullopt when it
+// exists but cannot be read (so that a caller never replaces a file whose
+// other keys it could not see).
+std::optional<ProfileFile> ReadProfileFile(const FileStore& files, const std::string& path, std::size_t maxBytes);
 
 }  // namespace veltro::core

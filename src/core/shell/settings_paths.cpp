@@ -22,6 +22,9 @@ std::string HabitFilePath(const std::string& programFolder) {
 std::string BatchFunFilePath(const std::string& programFolder) {
   return Join(programFolder, "BatchFun.ini");
 }
+std::string WindowPlaceFilePath(const std::string& programFolder) {
+  return Join(programFolder, "Window.ini");
+}
 std::string LanguageFilePath(const std::string& programFolder, LanguageId id) {
   return Join(programFolder, "language/" + LanguageFileName(id));
 }

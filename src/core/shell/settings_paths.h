@@ -12,6 +12,7 @@ std::string SetupFilePath(const std::string& rootFolder);           // language/
 std::string FeatureFlagFilePath(const std::string& programFolder);  // Setting.ini
 std::string HabitFilePath(const std::string& programFolder);        // Habit.ini
 std::string BatchFunFilePath(const std::string& programFolder);     // BatchFun.ini
+std::string WindowPlaceFilePath(const std::string& programFolder);  // Window.ini
 std::string LanguageFilePath(const std::string& programFolder, LanguageId id);
 
 }  // namespace veltro::core

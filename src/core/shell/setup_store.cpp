@@ -32,12 +32,8 @@ std::string DecimalText(int value) {
   return FormatNumber(static_cast<double>(value));
 }
 
-// The file as a profile; nullopt when it exists but cannot be read.
 std::optional<ProfileFile> ReadSetupFile(const FileStore& files, const std::string& path) {
-  if (!files.Exists(path)) return ProfileFile();
-  const auto bytes = files.Read(path, kMaxSetupFileSize);
-  if (!bytes) return std::nullopt;
-  return ProfileFile::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  return ReadProfileFile(files, path, kMaxSetupFileSize);
 }
 
 Result<void> WriteSetupFile(FileStore& files, const std::string& path, const ProfileFile& file) {

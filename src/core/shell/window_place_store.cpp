@@ -1,7 +1,5 @@
 #include "core/shell/window_place_store.h"
 
-#include <optional>
-
 #include "core/common/numeric_text.h"
 #include "core/shell/profile_file.h"
 
@@ -20,26 +18,12 @@ constexpr Key kKeys[] = {{"MainLeft", &WindowPlace::left},
                          {"MainWidth", &WindowPlace::width},
                          {"MainHeight", &WindowPlace::height}};
 
-// The file as a profile; an empty one when it is missing, nullopt when it
-// exists but cannot be read.
-std::optional<ProfileFile> ReadPlaceFile(const FileStore& files, const std::string& path) {
-  if (!files.Exists(path)) return ProfileFile();
-  const auto bytes = files.Read(path, kMaxPlaceFileSize);
-  if (!bytes) return std::nullopt;
-  return ProfileFile::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-}
-
 }  // namespace
-
-std::string WindowPlaceFilePath(const std::string& storeFolder) {
-  if (storeFolder.empty()) return "Window.ini";
-  return storeFolder + (storeFolder.back() == '/' ? "" : "/") + "Window.ini";
-}
 
 WindowPlace ReadWindowPlace(const FileStore& files, const std::string& path, std::string_view title,
                             const WindowPlace& defaults) {
   WindowPlace place = defaults;
-  const auto file = ReadPlaceFile(files, path);
+  const auto file = ReadProfileFile(files, path, kMaxPlaceFileSize);
   if (!file) return place;
   for (const Key& key : kKeys) {
     const auto number = ParseNumber(file->Get(title, key.name));
@@ -50,7 +34,7 @@ WindowPlace ReadWindowPlace(const FileStore& files, const std::string& path, std
 
 Result<void> StoreWindowPlace(FileStore& files, const std::string& path, std::string_view title,
                               const WindowPlace& place) {
-  auto file = ReadPlaceFile(files, path);
+  auto file = ReadProfileFile(files, path, kMaxPlaceFileSize);
   if (!file) return Fail(ErrorCode::FileError, path + ": cannot read");
   for (const Key& key : kKeys) file->Set(title, key.name, std::to_string(place.*key.value));
   const std::string text = file->Serialize();

@@ -20,8 +20,6 @@ struct WindowPlace {
   bool operator==(const WindowPlace&) const = default;
 };
 
-std::string WindowPlaceFilePath(const std::string& storeFolder);  // Window.ini
-
 // A value is decimal text read as a single-precision number and cut to an
 // integer; one that is missing or no number keeps its default, and so does
 // every value of a missing or unreadable file.

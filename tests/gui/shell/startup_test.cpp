@@ -11,6 +11,7 @@
 #include "app/shell/start_routine.h"
 #include "core/document/document_file.h"
 #include "core/shell/profile_file.h"
+#include "core/shell/settings_paths.h"
 #include "core/shell/window_place_store.h"
 #include "gui/support/main_window_fixture.h"
 

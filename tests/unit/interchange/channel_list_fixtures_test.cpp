@@ -175,6 +175,7 @@ TEST(ChannelListFixtures, ExportReproducesTheGoldenToneColumnsByteForByte) {
   const auto ours = ParseCsv(ChannelsAsCsv(doc, false));
   ASSERT_TRUE(golden && ours);
   ASSERT_EQ(ours->rows.size(), 12u);
+  ASSERT_GE(golden->rows.size(), 12u);  // a missing fixture: a failure, not a crash
   EXPECT_EQ(ours->rows[0].cells, golden->rows[0].cells) << "the header";
   for (std::size_t row = 1; row <= 11; ++row) {
     for (std::size_t column = 3; column <= 11; ++column) {  // Duplex .. CrossMode

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/shell/settings_paths.h"
 #include "support/test_support.h"
 
 namespace veltro::core {

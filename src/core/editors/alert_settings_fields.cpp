@@ -21,7 +21,8 @@ std::vector<int> OfferedAlarmIdMemories(const RadioDocument& doc) {
 
 std::vector<std::string> AlarmIdMemoryList(const RadioDocument& doc) {
   std::vector<std::string> entries;
-  for (const int memory : OfferedAlarmIdMemories(doc)) entries.push_back(std::string("M").append(std::to_string(memory)));
+  for (const int memory : OfferedAlarmIdMemories(doc))
+    entries.push_back(std::string("M").append(std::to_string(memory)));
   return entries;
 }
 
@@ -87,14 +88,8 @@ constexpr FieldRef Alert() {
 // Combo1(i) is labelled by Label1(i), whose text is 27001 + i.
 FieldBinding List(int i, std::string field, const char* labelDefault, EntrySource entries, FieldRef ref,
                   int offset = 0) {
-  FieldBinding row;
-  row.control = "Combo1_" + std::to_string(i);
-  row.field = "Alert." + field;
-  row.label = 27001 + i;
-  row.labelDefault = labelDefault;
-  row.labelControl = "Label1_" + std::to_string(i);
-  row.entries = std::move(entries);
-  row.ref = ref;
+  FieldBinding row = ListRow("Combo1_" + std::to_string(i), "Alert." + field, 27001 + i, labelDefault,
+                             "Label1_" + std::to_string(i), std::move(entries), ref);
   row.offset = offset;
   return row;
 }

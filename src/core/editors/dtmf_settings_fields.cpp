@@ -122,14 +122,9 @@ constexpr FieldRef Dtmf() {
 // Combo1(i) is labelled by Label1(i), Combo2(i) by Label2(i).
 FieldBinding List(std::string control, std::string field, int label, const char* labelDefault, EntrySource entries,
                   FieldRef ref, int page) {
-  FieldBinding row;
-  row.control = std::move(control);
-  row.field = "Dtmf." + field;
-  row.label = label;
-  row.labelDefault = labelDefault;
-  row.labelControl = "Label" + row.control.substr(5);
-  row.entries = std::move(entries);
-  row.ref = ref;
+  std::string labelControl = "Label" + control.substr(5);
+  FieldBinding row = ListRow(std::move(control), "Dtmf." + field, label, labelDefault, std::move(labelControl),
+                             std::move(entries), ref);
   row.page = page;
   return row;
 }

@@ -41,6 +41,19 @@ EntrySource NumberEntries(int first, int last, int step, std::vector<int> leadin
   return source;
 }
 
+FieldBinding ListRow(std::string control, std::string field, int label, std::string labelDefault,
+                     std::string labelControl, EntrySource entries, FieldRef ref) {
+  FieldBinding row;
+  row.control = std::move(control);
+  row.field = std::move(field);
+  row.label = label;
+  row.labelDefault = std::move(labelDefault);
+  row.labelControl = std::move(labelControl);
+  row.entries = std::move(entries);
+  row.ref = ref;
+  return row;
+}
+
 ListEntries Entries(const FieldBinding& row, const RadioDocument& doc, const TextSource& texts) {
   const EntrySource& source = row.entries;
   ListEntries entries;

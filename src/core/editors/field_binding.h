@@ -104,6 +104,12 @@ struct FieldBinding {
 
 using BindingTable = std::vector<FieldBinding>;
 
+// A list row: its control, the field it carries, its label (text number,
+// default caption, label control), what it lists and where the value lies.
+// Each window's table adds its own layout (column, page) and mapping.
+FieldBinding ListRow(std::string control, std::string field, int label, std::string labelDefault,
+                     std::string labelControl, EntrySource entries, FieldRef ref);
+
 // The entries the control lists for this document.
 ListEntries Entries(const FieldBinding& row, const RadioDocument& doc, const TextSource& texts);
 

@@ -17,15 +17,10 @@ constexpr FieldRef Opt() {
 
 FieldBinding List(std::string control, std::string field, int label, const char* labelDefault, EntrySource entries,
                   FieldRef ref, int column) {
-  FieldBinding row;
-  row.control = std::move(control);
-  row.field = "OptFeat." + field;
-  row.label = label;
-  row.labelDefault = labelDefault;
   // Combo1(i) is labelled by Label1(i).
-  row.labelControl = "Label1_" + row.control.substr(row.control.find('_') + 1);
-  row.entries = std::move(entries);
-  row.ref = ref;
+  std::string labelControl = "Label1_" + control.substr(control.find('_') + 1);
+  FieldBinding row = ListRow(std::move(control), "OptFeat." + field, label, labelDefault, std::move(labelControl),
+                             std::move(entries), ref);
   row.column = column;
   return row;
 }

@@ -113,15 +113,9 @@ constexpr FieldRef Scan() {
 // Combo1(i) is labelled by Label1(i) unless told otherwise.
 FieldBinding List(std::string control, std::string field, int label, const char* labelDefault, EntrySource entries,
                   FieldRef ref) {
-  FieldBinding row;
-  row.control = std::move(control);
-  row.field = "Scan." + field;
-  row.label = label;
-  row.labelDefault = labelDefault;
-  row.labelControl = "Label1_" + row.control.substr(row.control.find('_') + 1);
-  row.entries = std::move(entries);
-  row.ref = ref;
-  return row;
+  std::string labelControl = "Label1_" + control.substr(control.find('_') + 1);
+  return ListRow(std::move(control), "Scan." + field, label, labelDefault, std::move(labelControl), std::move(entries),
+                 ref);
 }
 
 FieldBinding Offset(FieldBinding row, int offset) {

@@ -13,6 +13,7 @@
 #include "core/document/new_document.h"
 #include "gui/support/dialogs_test_support.h"
 #include "gui/support/main_window_fixture.h"
+#include "gui/support/password_dialog_watcher.h"
 
 using veltro::app::GuiRadioSession;
 
@@ -82,30 +83,17 @@ class MainWindowSessionTest : public QObject {
     QVERIFY(session != nullptr);
     veltro::test::TakeAsked(fixture.prompter);
 
-    int dialogs = 0;
-    bool answering = false;
     bool captionFits = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      const bool open = dialog && dialog->objectName() == QStringLiteral("FrmPassWord") && dialog->isVisible();
-      if (!open || answering) {
-        answering = open;
-        return;
-      }
-      answering = true;
-      if (++dialogs > 1) return dialog->reject();
-      captionFits = dialog->width() > dialog->fontMetrics().horizontalAdvance(dialog->windowTitle());
-      QWidget* field = dialog->findChild<QWidget*>(QStringLiteral("Text1"));
+    const veltro::test::PasswordDialogWatcher watcher([&captionFits](QDialog& dialog) {
+      captionFits = dialog.width() > dialog.fontMetrics().horizontalAdvance(dialog.windowTitle());
+      QWidget* field = dialog.findChild<QWidget*>(QStringLiteral("Text1"));
       QTest::keyClicks(field, QStringLiteral("1234"));
       QTest::keyClick(field, Qt::Key_Return);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
-    poll.start();
     veltro::test::ChooseMenuItem(fixture.main(), "mnuProgram", "mnuReadFromRadio");
     QVERIFY(WaitUntilIdle(*session));
-    QCOMPARE(dialogs, 1);
+    QCOMPARE(watcher.dialogs(), 1);
     QVERIFY(captionFits);
     QCOMPARE(veltro::test::TakeAsked(fixture.prompter), (std::vector<int>{9004, 9009}));
   }

@@ -19,6 +19,7 @@
 #include "core/document/image_codec.h"
 #include "core/document/new_document.h"
 #include "gui/support/dialogs_test_support.h"
+#include "gui/support/password_dialog_watcher.h"
 #include "support/test_support.h"
 
 using veltro::app::GuiRadioSession;
@@ -199,33 +200,18 @@ class RadioSessionTest : public QObject {
     rig.device = radio.device();
     const auto before = rig.ws.document;
     bool masked = false;
-    // Every password dialog that shows: the first is answered, any further
-    // one (a fault) is counted and closed.
-    int dialogs = 0;
-    bool answering = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      const bool open = dialog && dialog->objectName() == QStringLiteral("FrmPassWord") && dialog->isVisible();
-      if (!open || answering) {
-        answering = open;
-        return;
-      }
-      answering = true;
-      if (++dialogs > 1) return dialog->reject();
-      auto* field = dialog->findChild<QLineEdit*>("Text1");
+    const veltro::test::PasswordDialogWatcher watcher([&masked, &typed](QDialog& dialog) {
+      auto* field = dialog.findChild<QLineEdit*>("Text1");
       masked = field->echoMode() == QLineEdit::Password;
       QTest::keyClicks(field, typed);
-      QTest::mouseClick(dialog->findChild<QPushButton*>("CommandOK"), Qt::LeftButton);
+      QTest::mouseClick(dialog.findChild<QPushButton*>("CommandOK"), Qt::LeftButton);
     });
-    poll.start();
 
     rig.session->ReadFromRadio();
     QVERIFY(WaitUntilIdle(*rig.session));
 
     QVERIFY(masked);
-    QCOMPARE(dialogs, 1);
+    QCOMPARE(watcher.dialogs(), 1);
     QCOMPARE(QString::fromStdString(rig.memory.ProgramPassword), typed);
     if (reads) {
       QCOMPARE(rig.Asked(), (std::vector<int>{9004, 9009}));

@@ -2,6 +2,7 @@
 // (INI) text of any shape, and the binary stores of any length.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,10 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)ProfileFile::Parse(edited.Serialize()).Get("fuzz", key);
   }
 
-  // Language files.
+  // Language files: the index finds each text where a look-up by name does.
   const LanguageTexts texts = LanguageTexts::FromProfileText(content);
-  (void)texts.LangText(9002);
-  (void)texts.LangText(31000);
+  const ProfileFile language = ProfileFile::Parse(content);
+  int asked = 0;
+  const std::from_chars_result parsed = std::from_chars(key.data(), key.data() + key.size(), asked);
+  for (const int number : {9002, 31000, parsed.ec == std::errc() ? asked : 0}) {
+    VELTRO_FUZZ_CHECK(texts.LangText(number) == language.Get(LangSection(number), std::to_string(number)));
+  }
 
   // The binary stores: whatever the file holds, the flags are 0 or 1.
   veltro::fuzz::MemoryFiles files;

@@ -6,7 +6,10 @@
 
 namespace veltro::app {
 
-ChannelFlexGrid::ChannelFlexGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {
+// The rows and columns come after the headers are set up: a table made with
+// its 128 rows at once measures every row's header to size the hidden
+// vertical header.
+ChannelFlexGrid::ChannelFlexGrid(int rows, int columns, QWidget* parent) : QTableWidget(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -20,6 +23,8 @@ ChannelFlexGrid::ChannelFlexGrid(int rows, int columns, QWidget* parent) : QTabl
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setWordWrap(false);
+  setColumnCount(columns);
+  setRowCount(rows);
 }
 
 void ChannelFlexGrid::mousePressEvent(QMouseEvent* event) {

@@ -313,7 +313,10 @@ QString frmCommChInfo::CellText(int row, int col) const {
 }
 
 void frmCommChInfo::SetCell(int row, int col, const QString& text) {
-  Cell(row, col)->setText(text);
+  // A cell that shows the text already is left alone: clearing the empty
+  // rows of a new document would otherwise tell the view of 1280 changes.
+  QTableWidgetItem* cell = Cell(row, col);
+  if (cell->text() != text) cell->setText(text);
 }
 
 void frmCommChInfo::ClearRow(int row) {

@@ -9,23 +9,9 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/dialog_support.h"
-
-// The resources of a static library are linked in only when something
-// refers to them.
-static void InitDialogResources() {
-  static const bool done = [] {
-    Q_INIT_RESOURCE(dialogs);
-    return true;
-  }();
-  (void)done;
-}
+#include "app/widgets/program_icon.h"
 
 namespace veltro::app {
-
-QIcon AppIcon() {
-  InitDialogResources();
-  return QIcon(QString::fromLatin1(kAppIconResource));
-}
 
 namespace {
 QLabel* MakeLabel(QWidget* parent, const char* name) {
@@ -43,7 +29,7 @@ frmAbout::frmAbout(const core::TextSource& texts, QWidget* parent) : QDialog(par
 
   image1_ = new QLabel(this);
   image1_->setObjectName(QStringLiteral("Image1"));
-  image1_->setPixmap(AppIcon().pixmap(64, 64));
+  image1_->setPixmap(ProgramIcon().pixmap(64, 64));
   image1_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
   lblTitle_ = MakeLabel(this, "lblTitle");

@@ -3,7 +3,6 @@
 // language file, and the program's icon. It computes nothing: the version shown is
 // whatever the text says.
 #include <QDialog>
-#include <QIcon>
 
 #include "core/common/text_source.h"
 
@@ -11,10 +10,6 @@ class QLabel;
 class QPushButton;
 
 namespace veltro::app {
-
-// The program's icon, built into the program.
-inline constexpr const char* kAppIconResource = ":/veltro/veltro-cps.png";
-QIcon AppIcon();
 
 class frmAbout : public QDialog {
   Q_OBJECT

@@ -22,7 +22,7 @@
 #include "app/shell/main_tree_panel.h"
 #include "app/shell/mdi_background.h"
 #include "app/shell/start_routine.h"
-#include "app/widgets/lazy_file_icon.h"
+#include "app/widgets/program_icon.h"
 #include "app/widgets/twips.h"
 #include "core/document/catalogue.h"
 #include "core/shell/settings_paths.h"
@@ -32,9 +32,6 @@
 // pulled in by name.
 static void InitToolbarIcons() {
   Q_INIT_RESOURCE(toolbar_icons);
-}
-static void InitAppIcon() {
-  Q_INIT_RESOURCE(app_icon);
 }
 
 namespace veltro::app {
@@ -102,8 +99,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent)
   setObjectName(QStringLiteral("frmMain"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   // The program icon for this window, its child windows and every dialog.
-  InitAppIcon();
-  QApplication::setWindowIcon(LazyFileIcon(QStringLiteral(":/app/veltro-cps.png")));
+  QApplication::setWindowIcon(ProgramIcon());
   setWindowIcon(QApplication::windowIcon());
 
   mdi_ = new QMdiArea(this);
@@ -150,6 +146,7 @@ frmMain::~frmMain() = default;
 QAction* frmMain::AddMenuItem(QMenu* menu, const char* name, int textId, const char* fixedText) {
   auto* action = menu->addAction(QString());
   action->setObjectName(QLatin1String(name));
+  menuActions_.emplace(action->objectName(), action);
   if (textId != 0) {
     menuTexts_.push_back({action, textId});
   } else if (fixedText) {
@@ -162,6 +159,7 @@ QMenu* frmMain::AddMenu(const char* name, int textId) {
   QMenu* menu = menuBar()->addMenu(QString());
   menu->setObjectName(QLatin1String(name));
   menu->menuAction()->setObjectName(QLatin1String(name));
+  menuActions_.emplace(menu->objectName(), menu->menuAction());
   menuTexts_.push_back({menu->menuAction(), textId});
   return menu;
 }
@@ -348,7 +346,10 @@ void frmMain::BuildStatusBar() {
 }
 
 QAction* frmMain::MenuAction(const char* name) const {
-  return findChild<QAction*>(QLatin1String(name));
+  // By the names the menus were built with: a search of the window's objects
+  // would walk every child window's widgets too, at each of the many calls.
+  const auto found = menuActions_.find(QLatin1String(name));
+  return found != menuActions_.end() ? found->second : findChild<QAction*>(QLatin1String(name));
 }
 
 QAction* frmMain::ToolButtonAction(const QString& key) const {
@@ -374,6 +375,10 @@ void frmMain::Load() {
   LoadNewDoc2();
   InstallUndoTracking();
   show();
+  for (const QPointer<HeldTitle>& title : heldTitles_) {
+    if (title) title->Release();
+  }
+  heldTitles_.clear();
   loaded_ = true;
   TellDamagedSettings(ctx_);
 }

@@ -25,6 +25,7 @@
 #include "app/shell/app_context.h"
 #include "app/shell/child_form.h"
 #include "app/shell/radio_commands.h"
+#include "app/widgets/held_title.h"
 #include "core/channels/channel_commands.h"
 #include "core/channels/channel_views.h"
 #include "core/channels/command_states.h"
@@ -240,7 +241,9 @@ class frmMain : public QMainWindow {
   QLabel* statusPort_ = nullptr;
   QLabel* statusMessage_ = nullptr;
   std::vector<std::pair<QAction*, int>> menuTexts_;
+  std::map<QString, QAction*> menuActions_;  // menu items and menus by name
   std::vector<QAction*> toolButtons_;  // by position, separators included
+  std::vector<QPointer<HeldTitle>> heldTitles_;  // of windows opened before the first show
 
   core::LanguageId prevLanguage_ = core::LanguageId::English;
   int ChEditCommand = 0;

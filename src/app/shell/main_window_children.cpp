@@ -85,6 +85,7 @@ QWidget* frmMain::ShowChildWindow(const QString& formName) {
   // The window keeps the size it gave itself (or its natural size).
   const QSize wanted = widget->testAttribute(Qt::WA_Resized) ? widget->size() : widget->sizeHint();
   QMdiSubWindow* sub = mdi_->addSubWindow(widget);
+  const QPointer<HeldTitle> title = HeldTitle::Hold(*sub);
   sub->setObjectName(formName + QStringLiteral("Frame"));
   // Not the toolkit's logo: the program icon.
   sub->setWindowIcon(windowIcon());
@@ -96,6 +97,13 @@ QWidget* frmMain::ShowChildWindow(const QString& formName) {
   if (dynamic_cast<ChannelGridForm*>(widget)) widget->addActions(mnuCHEdit_->actions());
   CascadeChildWindows();
   mdi_->setActiveSubWindow(sub);
+  // A window opened before the main window is up gets its title when that
+  // has been shown and laid out with it.
+  if (isVisible()) {
+    title->Release();
+  } else {
+    heldTitles_.push_back(title);
+  }
   return widget;
 }
 

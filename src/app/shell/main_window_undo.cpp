@@ -88,8 +88,10 @@ void frmMain::InstallUndoTracking() {
   // has finished. Channel commands run later, from TimerCHEdit.
   QList<QAction*> commands = menuBar()->findChildren<QAction*>();
   commands += toolbar_->actions();
+  const QAction* undo = MenuAction("mnuEditUndo");
+  const QAction* redo = MenuAction("mnuEditRedo");
   for (QAction* action : commands) {
-    if (action == MenuAction("mnuEditUndo") || action == MenuAction("mnuEditRedo")) continue;
+    if (action == undo || action == redo) continue;
     connect(action, &QAction::triggered, this,
             [this, action] { AfterUserAction(action->text().isEmpty() ? action->toolTip() : action->text()); });
   }

@@ -1,7 +1,11 @@
 #include "app/widgets/lazy_file_icon.h"
 
+#include <QFileInfo>
 #include <QIconEngine>
-#include <memory>
+#include <QPainter>
+#include <QPaintDevice>
+#include <algorithm>
+#include <optional>
 
 namespace veltro::app {
 
@@ -9,41 +13,56 @@ namespace {
 
 class LazyFileIconEngine : public QIconEngine {
  public:
-  explicit LazyFileIconEngine(QString path) : path_(std::move(path)) {}
+  explicit LazyFileIconEngine(QList<IconFile> files) : files_(std::move(files)) {
+    std::sort(files_.begin(), files_.end(), [](const IconFile& a, const IconFile& b) { return a.side < b.side; });
+    icons_.resize(files_.size());
+  }
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    Loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    For(rect.size() * scale).paint(painter, rect, Qt::AlignCenter, mode, state);
   }
   QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Loaded().actualSize(size, mode, state);
+    return For(size).actualSize(size, mode, state);
   }
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Loaded().pixmap(size, mode, state);
+    return For(size).pixmap(size, mode, state);
   }
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
-    return Loaded().pixmap(size, scale, mode, state);
+    return For(size * scale).pixmap(size, scale, mode, state);
   }
-  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-    return Loaded().availableSizes(mode, state);
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const IconFile& file : files_) sizes.append(QSize(file.side, file.side));
+    return sizes;
   }
-  bool isNull() override { return Loaded().isNull(); }
+  // Asked by every setWindowIcon: answered from the files' presence, so that
+  // setting the icon decodes nothing.
+  bool isNull() override {
+    return std::none_of(files_.begin(), files_.end(), [](const IconFile& file) { return QFileInfo::exists(file.path); });
+  }
   QString key() const override { return QStringLiteral("LazyFileIcon"); }
-  QIconEngine* clone() const override { return new LazyFileIconEngine(path_); }
+  QIconEngine* clone() const override { return new LazyFileIconEngine(files_); }
 
  private:
-  const QIcon& Loaded() {
-    if (!icon_) icon_ = std::make_unique<QIcon>(path_);
-    return *icon_;
+  const QIcon& For(const QSize& size) {
+    if (files_.isEmpty()) return empty_;
+    const int wanted = std::max(size.width(), size.height());
+    qsizetype index = 0;
+    while (index + 1 < files_.size() && files_[index].side < wanted) ++index;
+    if (!icons_[index]) icons_[index].emplace(files_[index].path);
+    return *icons_[index];
   }
 
-  QString path_;
-  std::unique_ptr<QIcon> icon_;
+  QList<IconFile> files_;
+  QList<std::optional<QIcon>> icons_;
+  QIcon empty_;
 };
 
 }  // namespace
 
-QIcon LazyFileIcon(const QString& path) {
-  return QIcon(new LazyFileIconEngine(path));
+QIcon LazyFileIcon(QList<IconFile> files) {
+  return QIcon(new LazyFileIconEngine(std::move(files)));
 }
 
 }  // namespace veltro::app

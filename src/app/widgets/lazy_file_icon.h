@@ -1,13 +1,22 @@
 #pragma once
-// An icon read from its file only when it is first drawn or asked for a
-// size. A QIcon made from a file name decodes the file at once; the program
-// icon (256 x 256, 16 bits a channel) is set on the main window before
-// anything is shown, and decoding it there slowed every start.
+// An icon kept in several files, one for each size it is drawn at, each
+// decoded only when it is first drawn or asked for a pixmap. A QIcon made
+// from file names decodes every file at once; the program icon is set on the
+// main window before anything is shown and drawn at 16 x 16 in a child
+// window's caption, and decoding its 256 x 256 file there slowed every start.
 #include <QIcon>
+#include <QList>
 #include <QString>
 
 namespace veltro::app {
 
-QIcon LazyFileIcon(const QString& path);
+struct IconFile {
+  int side = 0;  // the picture is side x side pixels
+  QString path;
+};
+
+// A size is drawn from the smallest file at least that large, or from the
+// largest file when none is (QIcon scales it down either way).
+QIcon LazyFileIcon(QList<IconFile> files);
 
 }  // namespace veltro::app

@@ -1,5 +1,6 @@
 #include "core/shell/lang_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -11,6 +12,11 @@ namespace {
 constexpr std::array<const char*, 21> kSectionsFrom9000 = {
     "Msg", "Menu",  "ToolBar", "Main", "Model", "ChannelInfo", "ChannelEdit", "Option",   "Radio",   "DTMF",  "TestFre",
     "EMG", "Local", "Port",    "Lang", "About", "CHEdit",      "CHBatch",     "AlertSet", "ScanSet", "KeySet"};
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
 
 }  // namespace
 
@@ -27,14 +33,22 @@ std::string LangSection(int number) {
 
 LanguageTexts LanguageTexts::FromProfileText(std::string_view content) {
   LanguageTexts texts;
-  texts.file_ = ProfileFile::Parse(content);
+  ProfileFile::Parse(content).ForEachKey([&texts](std::string_view section, std::string_view key, std::string_view value) {
+    // A text counts where a look-up by name would find it: the key is the
+    // number as written ("0917" is not 917), in the section of its thousand,
+    // and the first such line wins.
+    int number = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+    if (error != std::errc() || end != key.data() + key.size() || (key.size() > 1 && key.starts_with('0'))) return;
+    if (!SameNameIgnoringCase(section, LangSection(number))) return;
+    texts.texts_.try_emplace(number, value);
+  });
   return texts;
 }
 
 std::string LanguageTexts::LangText(int number) const {
-  char key[16];
-  const auto end = std::to_chars(key, key + sizeof key, number).ptr;
-  return file_.Get(LangSection(number), std::string_view(key, static_cast<std::size_t>(end - key)), "");
+  const auto text = texts_.find(number);
+  return text == texts_.end() ? std::string() : text->second;
 }
 
 }  // namespace veltro::core

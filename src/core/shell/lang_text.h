@@ -3,6 +3,7 @@
 // Numbers fall in sections by thousands (9017 in section Msg, ...).
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/common/text_source.h"
 #include "core/shell/profile_file.h"
@@ -29,7 +30,9 @@ class LanguageTexts : public TextSource {
   std::string Text(int number) const override { return LangText(number); }
 
  private:
-  ProfileFile file_;
+  // Every text by its number, indexed once: the windows ask for hundreds of
+  // texts while they are built, and each look-up used to scan the file.
+  std::unordered_map<int, std::string> texts_;
 };
 
 }  // namespace veltro::core

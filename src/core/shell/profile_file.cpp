@@ -124,6 +124,18 @@ std::string ProfileFile::Get(std::string_view section, std::string_view key, std
   return std::string(fallback);
 }
 
+void ProfileFile::ForEachKey(
+    const std::function<void(std::string_view section, std::string_view key, std::string_view value)>& visit) const {
+  std::string section;
+  for (const std::string& line : lines_) {
+    if (auto name = SectionName(line)) {
+      section = std::move(*name);
+    } else if (const auto kv = ParseKeyLine(line)) {
+      visit(section, kv->key, kv->value);
+    }
+  }
+}
+
 std::unordered_map<std::string, std::string> ProfileFile::SectionValues(std::string_view section) const {
   std::unordered_map<std::string, std::string> values;
   bool inSection = false;

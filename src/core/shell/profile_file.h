@@ -2,6 +2,7 @@
 // Profile (INI) files with the semantics the settings rely on: sections and
 // keys match without regard to case, blanks around values are dropped, and a
 // write updates one key and keeps the rest of the file as it was.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ class ProfileFile {
   // for a large section, one look-up each without rescanning the file. Keys
   // are in lower case.
   std::unordered_map<std::string, std::string> SectionValues(std::string_view section) const;
+  // Every key line of the file in order, with the name of its section ("" for
+  // lines before the first section), for an index built in one pass.
+  void ForEachKey(const std::function<void(std::string_view section, std::string_view key, std::string_view value)>&
+                      visit) const;
   // Updates the key in place, or appends it (and its section) when missing.
   void Set(std::string_view section, std::string_view key, std::string_view value);
 

@@ -106,6 +106,30 @@ class WindowLayoutTest : public QObject {
       QVERIFY(frame);
       QCOMPARE(frame->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     }
+    // Each size is drawn from the picture made for it, the large ones scaled
+    // down from the largest.
+    const QIcon icon = QApplication::windowIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {256, 256}}));
+    for (const int side : {16, 20, 48, 64, 256}) QCOMPARE(icon.pixmap(side, side).size(), QSize(side, side));
+  }
+
+  // Each child window's frame carries the window's title: at the start, as
+  // the window changes it, and for a window opened later.
+  void childWindowFramesShowTheirTitles() {
+    ChannelGui gui;
+    const auto frameTitle = [](QWidget* child) {
+      auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+      return frame ? frame->windowTitle() : QStringLiteral("(no frame)");
+    };
+    QVERIFY(gui.grid()->windowTitle().endsWith(QStringLiteral(" 1]")));
+    QCOMPARE(frameTitle(gui.grid()), gui.grid()->windowTitle());
+    gui.ClickCell(3, 1);
+    QTRY_VERIFY(gui.grid()->windowTitle().endsWith(QStringLiteral(" 3]")));
+    QCOMPARE(frameTitle(gui.grid()), gui.grid()->windowTitle());
+    gui.DoubleClickCell(1, 10);
+    QTRY_VERIFY(gui.edit());
+    QVERIFY(!gui.edit()->windowTitle().isEmpty());
+    QCOMPARE(frameTitle(gui.edit()), gui.edit()->windowTitle());
   }
 
   void captionMarksAChangedDocument() {

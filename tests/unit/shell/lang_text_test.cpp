@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "core/shell/profile_file.h"
+
 namespace veltro::core {
 namespace {
 
@@ -27,6 +31,27 @@ TEST(LangTextTest, NumberChoosesTheSection) {
     EXPECT_EQ(texts.LangText(c.number), c.text) << c.number;
     EXPECT_EQ(texts.Text(c.number), c.text) << c.number;
   }
+}
+
+// The texts are indexed once; each must be found exactly where a look-up of
+// its number by name in the file finds it.
+TEST(LangTextTest, IndexAgreesWithLookUpByName) {
+  const std::string content =
+      "9001=before any section\n"
+      "[msg]\n 9002 = spaced \n9003=first\n9003=second\n09004=leading zero\n; 9005=comment\n"
+      "[Menu]\n9006=in the wrong section\n10000=menu\n"
+      "[MSG]\n9006=section again\n9003=third\n"
+      "[OTHER]\n0=zero\n-5=minus\n+7=plus\n"
+      "[Others]\n30000=a=b\n";
+  const LanguageTexts texts = LanguageTexts::FromProfileText(content);
+  const ProfileFile file = ProfileFile::Parse(content);
+  for (const int number : {9001, 9002, 9003, 9004, 9005, 9006, 10000, 0, -5, 7, 30000}) {
+    EXPECT_EQ(texts.LangText(number), file.Get(LangSection(number), std::to_string(number))) << number;
+  }
+  EXPECT_EQ(texts.LangText(9003), "first");
+  EXPECT_EQ(texts.LangText(9006), "section again");
+  EXPECT_EQ(texts.LangText(9004), "");
+  EXPECT_EQ(texts.LangText(30000), "a=b");
 }
 
 TEST(LangTextTest, SectionTableMatchesTheThousands) {

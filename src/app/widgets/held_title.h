@@ -1,0 +1,32 @@
+#pragma once
+// A child window's title, held back from its sub-window while the window is
+// placed and given to it once the window has its place. A sub-window of the
+// main window's area elides its title to the width of its caption at every
+// size query, and placing a new window (or showing the main window with one
+// inside) asks well over a hundred times: a third of the work of opening the
+// channel grid. The window itself keeps and may change its title meanwhile.
+#include <QObject>
+#include <QPointer>
+
+class QMdiSubWindow;
+class QWidget;
+
+namespace veltro::app {
+
+class HeldTitle : public QObject {
+ public:
+  // Call once the window is in its sub-window.
+  static QPointer<HeldTitle> Hold(QMdiSubWindow& sub);
+
+  // The sub-window takes the window's title as it is now; the hold ends
+  // (and this object is deleted).
+  void Release();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit HeldTitle(QWidget& window);
+};
+
+}  // namespace veltro::app

@@ -203,21 +203,23 @@ void frmCommChInfo::InitShowGrid() {
     }
     MSFlexGrid1->verticalHeader()->setDefaultSectionSize(rowHeight);
 
+    // The channel numbers and the edit marks are there from the start; a
+    // channel's cells get their items when they first show a value (see
+    // Cell): a new document's 1152 empty cells need none.
+    auto* prototype = new QTableWidgetItem();
+    prototype->setTextAlignment(Qt::AlignCenter);
+    prototype->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    MSFlexGrid1->setItemPrototype(prototype);
     for (int row = 0; row < kRows; ++row) {
-      for (int col = 0; col < kColumns; ++col) {
-        auto* item = new QTableWidgetItem();
-        item->setTextAlignment(Qt::AlignCenter);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        if (col == 0) {
-          item->setText(QString::number(row + 1));
-          item->setForeground(kNumberColour);
-        } else if (col == kEditButtonColumn) {
-          item->setText(QStringLiteral(">>"));
-          item->setForeground(kEditMarkColour);
-          item->setBackground(kEditMarkBack);
-        }
-        MSFlexGrid1->setItem(row, col, item);
-      }
+      QTableWidgetItem* number = prototype->clone();
+      number->setText(QString::number(row + 1));
+      number->setForeground(kNumberColour);
+      MSFlexGrid1->setItem(row, 0, number);
+      QTableWidgetItem* editMark = prototype->clone();
+      editMark->setText(QStringLiteral(">>"));
+      editMark->setForeground(kEditMarkColour);
+      editMark->setBackground(kEditMarkBack);
+      MSFlexGrid1->setItem(row, kEditButtonColumn, editMark);
     }
     HideEditors();
 
@@ -302,8 +304,12 @@ void frmCommChInfo::SetColumnTitle(int col, const QString& title) {
 // --- cells -------------------------------------------------------------------
 
 QTableWidgetItem* frmCommChInfo::Cell(int row, int col) const {
+  if (!core::IsChannelNumber(row) || col < 0 || col >= kColumns) throw std::out_of_range("grid cell");
   QTableWidgetItem* item = MSFlexGrid1->item(row - 1, col);
-  if (!item) throw std::out_of_range("grid cell");
+  if (!item) {
+    item = MSFlexGrid1->itemPrototype()->clone();
+    MSFlexGrid1->setItem(row - 1, col, item);
+  }
   return item;
 }
 
@@ -315,8 +321,7 @@ QString frmCommChInfo::CellText(int row, int col) const {
 void frmCommChInfo::SetCell(int row, int col, const QString& text) {
   // A cell that shows the text already is left alone: clearing the empty
   // rows of a new document would otherwise tell the view of 1280 changes.
-  QTableWidgetItem* cell = Cell(row, col);
-  if (cell->text() != text) cell->setText(text);
+  if (CellText(row, col) != text) Cell(row, col)->setText(text);
 }
 
 void frmCommChInfo::ClearRow(int row) {
@@ -445,11 +450,11 @@ void frmCommChInfo::SetCurrentCell(int row, int col) {
 }
 
 void frmCommChInfo::ScrollIntoView(int row, int col) {
-  QTableWidgetItem* item = MSFlexGrid1->item(row - 1, col);
-  if (!item) return;
+  const QModelIndex cell = MSFlexGrid1->model()->index(row - 1, col);
+  if (!cell.isValid()) return;
   const bool wasOwn = ownScroll_;
   ownScroll_ = true;
-  MSFlexGrid1->scrollToItem(item);
+  MSFlexGrid1->scrollTo(cell);
   ownScroll_ = wasOwn;
 }
 
@@ -551,9 +556,9 @@ bool frmCommChInfo::FlexConcludeRx() {
 }
 
 void frmCommChInfo::PlaceEditor(QWidget* editor, int row, int col, bool fullHeight) {
-  const QTableWidgetItem* item = MSFlexGrid1->item(row - 1, col);
-  if (!item) return;
-  const QRect cell = MSFlexGrid1->visualItemRect(item);
+  const QModelIndex index = MSFlexGrid1->model()->index(row - 1, col);
+  if (!index.isValid()) return;
+  const QRect cell = MSFlexGrid1->visualRect(index);
   const QPoint topLeft = MSFlexGrid1->viewport()->mapTo(this, cell.topLeft());
   const int height = fullHeight ? cell.height() : editor->sizeHint().height();
   editor->setGeometry(topLeft.x(), topLeft.y(), cell.width(), height);

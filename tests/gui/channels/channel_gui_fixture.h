@@ -75,8 +75,8 @@ class ChannelGui {
   }
 
   QPoint CellCenter(int row, int col) const {
-    QTableWidgetItem* item = grid()->MSFlexGrid1->item(row - 1, col);
-    return grid()->MSFlexGrid1->visualItemRect(item).center();
+    const QTableWidget* table = grid()->MSFlexGrid1;
+    return table->visualRect(table->model()->index(row - 1, col)).center();
   }
   void ClickCell(int row, int col, Qt::MouseButton button = Qt::LeftButton) const {
     QTest::mouseClick(grid()->MSFlexGrid1->viewport(), button, {}, CellCenter(row, col));

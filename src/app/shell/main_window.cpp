@@ -21,6 +21,7 @@
 #include "app/shell/main_channel_views.h"
 #include "app/shell/main_tree_panel.h"
 #include "app/shell/mdi_background.h"
+#include "app/shell/mdi_client_area.h"
 #include "app/shell/start_routine.h"
 #include "app/widgets/program_icon.h"
 #include "app/widgets/twips.h"
@@ -102,7 +103,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent)
   QApplication::setWindowIcon(ProgramIcon());
   setWindowIcon(QApplication::windowIcon());
 
-  mdi_ = new QMdiArea(this);
+  mdi_ = new MdiClientArea(this);
   mdi_->setObjectName(QStringLiteral("MDIClient"));
   // A child window larger than the area stays reachable.
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

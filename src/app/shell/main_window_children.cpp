@@ -84,8 +84,8 @@ QWidget* frmMain::ShowChildWindow(const QString& formName) {
   widget->setObjectName(formName);
   // The window keeps the size it gave itself (or its natural size).
   const QSize wanted = widget->testAttribute(Qt::WA_Resized) ? widget->size() : widget->sizeHint();
-  QMdiSubWindow* sub = mdi_->addSubWindow(widget);
-  const QPointer<HeldTitle> title = HeldTitle::Hold(*sub);
+  const QPointer<HeldTitle> title = HeldTitle::AddSubWindow(*mdi_, *widget);
+  QMdiSubWindow* sub = title->subWindow();
   sub->setObjectName(formName + QStringLiteral("Frame"));
   // Not the toolkit's logo: the program icon.
   sub->setWindowIcon(windowIcon());

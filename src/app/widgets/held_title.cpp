@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
 
@@ -9,12 +10,16 @@ namespace veltro::app {
 
 HeldTitle::HeldTitle(QWidget& window) : QObject(&window) {}
 
-QPointer<HeldTitle> HeldTitle::Hold(QMdiSubWindow& sub) {
-  // The sub-window took the window's title when the window was put in, and
-  // takes each change after that: it loses that one and hears of no change.
-  auto* hold = new HeldTitle(*sub.widget());
-  sub.widget()->installEventFilter(hold);
-  sub.setWindowTitle(QString());
+QPointer<HeldTitle> HeldTitle::AddSubWindow(QMdiArea& area, QWidget& window) {
+  // The sub-window takes the title the window has when it is put in, and
+  // each change after that: it finds none, and hears of no change (a filter
+  // installed after the sub-window's own runs before it).
+  const QString title = window.windowTitle();
+  window.setWindowTitle(QString());
+  auto* hold = new HeldTitle(window);
+  hold->sub_ = area.addSubWindow(&window);
+  window.installEventFilter(hold);
+  window.setWindowTitle(title);
   return hold;
 }
 

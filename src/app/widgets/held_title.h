@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
 
@@ -15,8 +16,9 @@ namespace veltro::app {
 
 class HeldTitle : public QObject {
  public:
-  // Call once the window is in its sub-window.
-  static QPointer<HeldTitle> Hold(QMdiSubWindow& sub);
+  // Puts the window into a new sub-window of the area, its title held back.
+  static QPointer<HeldTitle> AddSubWindow(QMdiArea& area, QWidget& window);
+  QMdiSubWindow* subWindow() const { return sub_; }
 
   // The sub-window takes the window's title as it is now; the hold ends
   // (and this object is deleted).
@@ -27,6 +29,8 @@ class HeldTitle : public QObject {
 
  private:
   explicit HeldTitle(QWidget& window);
+
+  QMdiSubWindow* sub_ = nullptr;
 };
 
 }  // namespace veltro::app

@@ -33,7 +33,7 @@ std::string LangSection(int number) {
 
 LanguageTexts LanguageTexts::FromProfileText(std::string_view content) {
   LanguageTexts texts;
-  ProfileFile::Parse(content).ForEachKey([&texts](std::string_view section, std::string_view key, std::string_view value) {
+  ProfileFile::ForEachKey(content, [&texts](std::string_view section, std::string_view key, std::string_view value) {
     // A text counts where a look-up by name would find it: the key is the
     // number as written ("0917" is not 917), in the section of its thousand,
     // and the first such line wins.

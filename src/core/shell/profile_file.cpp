@@ -20,6 +20,20 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Each line of the text with its own line end (a rewrite keeps the file's
+// line ends), after a byte-order mark at the start.
+template <class Visit>
+void ForEachLine(std::string_view content, Visit visit) {
+  if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
+  while (!content.empty()) {
+    std::size_t end = content.find_first_of("\r\n");
+    if (end != std::string_view::npos) end += content.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+    visit(content.substr(0, end));
+    if (end == std::string_view::npos) break;
+    content.remove_prefix(end);
+  }
+}
+
 // Lines are stored with their own line end: CR LF, LF or CR alone (files
 // from old editors), or none for a last line without one.
 std::string_view LineEndOf(std::string_view line) {
@@ -33,24 +47,33 @@ std::string_view Body(std::string_view line) {
   return line;
 }
 
+// The text without the blanks around it (a view into the same text: the
+// readers below look at every line of a file and copy nothing).
+std::string_view Trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 // The name of a "[name]" line, trimmed; nullopt for any other line.
-std::optional<std::string> SectionName(std::string_view line) {
-  const std::string t = TrimBlanks(Body(line));
+std::optional<std::string_view> SectionName(std::string_view line) {
+  const std::string_view t = Trimmed(Body(line));
   if (t.size() < 2 || t.front() != '[') return std::nullopt;
   const std::size_t close = t.find(']');
-  if (close == std::string::npos) return std::nullopt;
-  return TrimBlanks(std::string_view(t).substr(1, close - 1));
+  if (close == std::string_view::npos) return std::nullopt;
+  return Trimmed(t.substr(1, close - 1));
 }
 
 bool IsComment(std::string_view line) {
-  const std::string t = TrimBlanks(Body(line));
+  const std::string_view t = Trimmed(Body(line));
   return !t.empty() && t.front() == ';';
 }
 
 // Key and value of a "key = value" line; the value keeps any further '='.
 struct KeyLine {
-  std::string key;
-  std::string value;
+  std::string_view key;
+  std::string_view value;
 };
 
 std::optional<KeyLine> ParseKeyLine(std::string_view line) {
@@ -58,11 +81,11 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line) {
   line = Body(line);
   const std::size_t eq = line.find('=');
   if (eq == std::string_view::npos) return std::nullopt;
-  KeyLine result{TrimBlanks(line.substr(0, eq)), TrimBlanks(line.substr(eq + 1))};
+  KeyLine result{Trimmed(line.substr(0, eq)), Trimmed(line.substr(eq + 1))};
   if (result.key.empty()) return std::nullopt;
   // Values are read into a NUL-terminated buffer: nothing after a NUL counts.
   const std::size_t nul = result.value.find('\0');
-  if (nul != std::string::npos) result.value = TrimBlanks(std::string_view(result.value).substr(0, nul));
+  if (nul != std::string_view::npos) result.value = Trimmed(result.value.substr(0, nul));
   return result;
 }
 
@@ -84,15 +107,7 @@ std::string NewLineEndFor(const std::vector<std::string>& lines) {
 
 ProfileFile ProfileFile::Parse(std::string_view content) {
   ProfileFile file;
-  if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
-  while (!content.empty()) {
-    // A line keeps its line end so that a rewrite keeps the file's line ends.
-    std::size_t end = content.find_first_of("\r\n");
-    if (end != std::string_view::npos) end += content.compare(end, 2, "\r\n") == 0 ? 2 : 1;
-    file.lines_.emplace_back(content.substr(0, end));
-    if (end == std::string_view::npos) break;
-    content.remove_prefix(end);
-  }
+  ForEachLine(content, [&file](std::string_view line) { file.lines_.emplace_back(line); });
   return file;
 }
 
@@ -119,21 +134,20 @@ std::string ProfileFile::Get(std::string_view section, std::string_view key, std
     }
     if (!inSection) continue;
     const auto kv = ParseKeyLine(line);
-    if (kv && SameName(kv->key, key)) return kv->value;
+    if (kv && SameName(kv->key, key)) return std::string(kv->value);
   }
   return std::string(fallback);
 }
 
-void ProfileFile::ForEachKey(
-    const std::function<void(std::string_view section, std::string_view key, std::string_view value)>& visit) const {
-  std::string section;
-  for (const std::string& line : lines_) {
-    if (auto name = SectionName(line)) {
-      section = std::move(*name);
+void ProfileFile::ForEachKey(std::string_view content, const KeyVisitor& visit) {
+  std::string_view section;
+  ForEachLine(content, [&](std::string_view line) {
+    if (const auto name = SectionName(line)) {
+      section = *name;
     } else if (const auto kv = ParseKeyLine(line)) {
       visit(section, kv->key, kv->value);
     }
-  }
+  });
 }
 
 std::unordered_map<std::string, std::string> ProfileFile::SectionValues(std::string_view section) const {
@@ -145,9 +159,10 @@ std::unordered_map<std::string, std::string> ProfileFile::SectionValues(std::str
       continue;
     }
     if (!inSection) continue;
-    if (auto kv = ParseKeyLine(line)) {
-      for (char& c : kv->key) c = LowerAscii(c);
-      values.try_emplace(std::move(kv->key), std::move(kv->value));  // the first one counts, as for Get
+    if (const auto kv = ParseKeyLine(line)) {
+      std::string lowerKey(kv->key);
+      for (char& c : lowerKey) c = LowerAscii(c);
+      values.try_emplace(std::move(lowerKey), kv->value);  // the first one counts, as for Get
     }
   }
   return values;
@@ -183,7 +198,7 @@ void ProfileFile::Set(std::string_view section, std::string_view key, std::strin
     std::size_t pos = *insertAfter;
     for (std::size_t i = *insertAfter + 1; i < lines_.size(); ++i) {
       if (SectionName(lines_[i])) break;
-      if (!TrimBlanks(Body(lines_[i])).empty()) pos = i;
+      if (!Trimmed(Body(lines_[i])).empty()) pos = i;
     }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(pos + 1), keyName + "=" + newValue + NewLineEnd());
     return;

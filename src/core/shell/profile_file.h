@@ -25,10 +25,11 @@ class ProfileFile {
   // for a large section, one look-up each without rescanning the file. Keys
   // are in lower case.
   std::unordered_map<std::string, std::string> SectionValues(std::string_view section) const;
-  // Every key line of the file in order, with the name of its section ("" for
-  // lines before the first section), for an index built in one pass.
-  void ForEachKey(const std::function<void(std::string_view section, std::string_view key, std::string_view value)>&
-                      visit) const;
+  // Every key line of a profile text in order, with the name of its section
+  // ("" for lines before the first section), as Get reads them: for an index
+  // built in one pass, without keeping the lines.
+  using KeyVisitor = std::function<void(std::string_view section, std::string_view key, std::string_view value)>;
+  static void ForEachKey(std::string_view content, const KeyVisitor& visit);
   // Updates the key in place, or appends it (and its section) when missing.
   void Set(std::string_view section, std::string_view key, std::string_view value);
 

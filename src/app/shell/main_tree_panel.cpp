@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QStyle>
-#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -18,7 +18,7 @@ QString NodeKey(const QTreeWidgetItem* item) {
 }
 
 MainTreePanel::MainTreePanel(QWidget* parent)
-    : QWidget(parent), header_(new QLabel(this)), toolbar_(new QToolBar(this)), tree_(new QTreeWidget(this)) {
+    : QWidget(parent), header_(new QLabel(this)), hideButton_(new QToolButton(this)), tree_(new QTreeWidget(this)) {
   setObjectName(QStringLiteral("PicTree"));
   header_->setObjectName(QStringLiteral("LabelModel"));
   header_->setAlignment(Qt::AlignCenter);
@@ -26,11 +26,15 @@ MainTreePanel::MainTreePanel(QWidget* parent)
   bold.setBold(true);
   header_->setFont(bold);
 
-  toolbar_->setObjectName(QStringLiteral("Toolbar1"));
-  toolbar_->setIconSize(QSize(12, 12));
-  QAction* hide = toolbar_->addAction(style()->standardIcon(QStyle::SP_TitleBarCloseButton), QString());
+  // A button, not a toolbar of one: a toolbar builds its overflow button
+  // (and loads that button's icon) at every start.
+  hideButton_->setObjectName(QStringLiteral("Toolbar1"));
+  hideButton_->setAutoRaise(true);
+  hideButton_->setIconSize(QSize(12, 12));
+  auto* hide = new QAction(style()->standardIcon(QStyle::SP_TitleBarCloseButton), QString(), hideButton_);
   hide->setObjectName(QStringLiteral("删除"));
   hide->setData(QStringLiteral("删除"));
+  hideButton_->setDefaultAction(hide);
   connect(hide, &QAction::triggered, this, &MainTreePanel::hideRequested);
 
   tree_->setObjectName(QStringLiteral("TreeView1"));
@@ -45,7 +49,7 @@ MainTreePanel::MainTreePanel(QWidget* parent)
   auto* top = new QHBoxLayout;
   top->setContentsMargins(0, 0, 0, 0);
   top->addWidget(header_, 1);
-  top->addWidget(toolbar_);
+  top->addWidget(hideButton_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->setSpacing(2);

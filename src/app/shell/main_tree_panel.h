@@ -1,11 +1,12 @@
 #pragma once
 // The left panel of the main window: the header label with the model's
-// display name, the panel toolbar Toolbar1 (one button, key "删除", which
-// hides the panel) and the navigation tree TreeView1.
+// display name, the panel's button Toolbar1 (key "删除", which hides the
+// panel; a flat tool button, as on a toolbar of its own) and the navigation
+// tree TreeView1.
 #include <QWidget>
 
 class QLabel;
-class QToolBar;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -18,7 +19,7 @@ class MainTreePanel : public QWidget {
 
   QTreeWidget* tree() const { return tree_; }
   QLabel* header() const { return header_; }
-  QToolBar* panelToolbar() const { return toolbar_; }
+  QToolButton* hideButton() const { return hideButton_; }
 
   // Rebuilds the tree: root "N0" with the model's name, then the nodes given
   // as (key, text) in order.
@@ -33,7 +34,7 @@ class MainTreePanel : public QWidget {
 
  private:
   QLabel* header_;
-  QToolBar* toolbar_;
+  QToolButton* hideButton_;
   QTreeWidget* tree_;
 };
 

@@ -1,6 +1,7 @@
 // The navigation tree and the child-window operations of the main window.
 #include <QAction>
 #include <QTest>
+#include <QToolButton>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -59,9 +60,9 @@ class NavigationTest : public QObject {
     MainFixture f;
     f.Load();
     auto* panel = f.main().findChild<QWidget*>(QStringLiteral("PicTree"));
-    auto* panelBar = f.main().findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    auto* panelButton = f.main().findChild<QToolButton*>(QStringLiteral("Toolbar1"));
     auto* item = f.main().findChild<QAction*>(QStringLiteral("mnuTreeView"));
-    QTest::mouseClick(panelBar->widgetForAction(panelBar->actions().constFirst()), Qt::LeftButton);
+    QTest::mouseClick(panelButton, Qt::LeftButton);
     QVERIFY(!panel->isVisible());
     QVERIFY(!item->isChecked());
     veltro::test::ChooseMenuItem(f.main(), "mnuView", "mnuTreeView");

@@ -23,17 +23,12 @@
 #include "app/shell/mdi_background.h"
 #include "app/shell/mdi_client_area.h"
 #include "app/shell/start_routine.h"
+#include "app/shell/toolbar_pictures.h"
 #include "app/widgets/program_icon.h"
 #include "app/widgets/twips.h"
 #include "core/document/catalogue.h"
 #include "core/shell/settings_paths.h"
 #include "core/shell/window_place_store.h"
-
-// The fallback icons live in the static library; their resource must be
-// pulled in by name.
-static void InitToolbarIcons() {
-  Q_INIT_RESOURCE(toolbar_icons);
-}
 
 namespace veltro::app {
 
@@ -87,11 +82,6 @@ constexpr int kFrameAllowanceX = 16;
 constexpr int kFrameAllowanceY = 48;
 // The tree panel keeps at least this width.
 constexpr int kMinPanelTwips = 300;
-
-QIcon ToolIcon(const ToolButton& button) {
-  const QIcon fallback(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(button.key)));
-  return QIcon::fromTheme(QLatin1String(button.themeIcon), fallback);
-}
 
 }  // namespace
 
@@ -313,7 +303,6 @@ void frmMain::ApplyShortcuts() {
 }
 
 void frmMain::BuildToolbar() {
-  InitToolbarIcons();
   toolbar_ = addToolBar(QString());
   toolbar_->setObjectName(QStringLiteral("tbToolBar"));
   toolbar_->setMovable(false);
@@ -323,7 +312,7 @@ void frmMain::BuildToolbar() {
     if (button.key == nullptr) {
       action = toolbar_->addSeparator();
     } else {
-      action = toolbar_->addAction(ToolIcon(button), QString());
+      action = toolbar_->addAction(ToolbarIcon(button.key, button.themeIcon), QString());
       action->setObjectName(QLatin1String(button.key));
       action->setData(QLatin1String(button.key));
       const QString key = QLatin1String(button.key);

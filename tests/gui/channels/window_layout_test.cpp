@@ -2,6 +2,8 @@
 // of the channel grid, the grid grows with its window, the name column
 // shows six characters, and every window carries the program icon.
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -10,7 +12,9 @@
 #include <QStyle>
 #include <QTest>
 
+#include "app/shell/toolbar_pictures.h"
 #include "channel_gui_fixture.h"
+#include "gui/support/dialogs_test_support.h"
 #include "gui/support/offscreen_screen.h"
 
 using veltro::test::ChannelGui;
@@ -111,6 +115,24 @@ class WindowLayoutTest : public QObject {
     const QIcon icon = QApplication::windowIcon();
     QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {256, 256}}));
     for (const int side : {16, 20, 48, 64, 256}) QCOMPARE(icon.pixmap(side, side).size(), QSize(side, side));
+  }
+
+  // The toolbar's own pictures are the files of PIC/toolbar, each of them.
+  void toolbarPicturesAreTheFilesOfTheirNames() {
+    const QDir folder(QString::fromStdString(veltro::test::SourceProgramFolder()) + QStringLiteral("/PIC/toolbar"));
+    QStringList names;
+    for (const std::string_view name : veltro::app::kToolbarPictureNames) {
+      names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+      const QImage file(folder.filePath(names.last() + QStringLiteral(".png")));
+      QVERIFY2(!file.isNull(), qPrintable(names.last()));
+      QCOMPARE(veltro::app::ToolbarPicture(name).convertToFormat(QImage::Format_ARGB32),
+               file.convertToFormat(QImage::Format_ARGB32));
+    }
+    QStringList files = folder.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    files.replaceInStrings(QStringLiteral(".png"), QString());
+    names.sort();
+    QCOMPARE(files, names);
+    QVERIFY(veltro::app::ToolbarPicture("NoSuchButton").isNull());
   }
 
   // Each child window's frame carries the window's title: at the start, as

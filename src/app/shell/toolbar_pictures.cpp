@@ -1,6 +1,8 @@
 #include "app/shell/toolbar_pictures.h"
 
+#include <QByteArray>
 #include <QPixmap>
+#include <QResource>
 #include <QString>
 #include <algorithm>
 
@@ -17,7 +19,12 @@ namespace {
 const QImage& Strip() {
   static const QImage strip = [] {
     InitToolbarPictures();
-    return QImage(QStringLiteral(":/toolbar/strip.png"));
+    const QByteArray pixels = QResource(QStringLiteral(":/toolbar/strip.rgba")).uncompressedData();
+    const int width = kToolbarPictureSide * static_cast<int>(kToolbarPictureNames.size());
+    if (pixels.size() != static_cast<qsizetype>(width) * kToolbarPictureSide * 4) return QImage();
+    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), width, kToolbarPictureSide,
+                  QImage::Format_RGBA8888)
+        .copy();
   }();
   return strip;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The toolbar's own pictures, for desktops whose icon theme lacks one. They
 // are the files of PIC/toolbar, 24 x 24 each, kept side by side in one strip
-// in the order of kToolbarPictureNames (tools/make-pictures draws the strip):
-// one picture to decode at start instead of sixteen.
+// of raw RGBA pixels in the order of kToolbarPictureNames (tools/make-pictures
+// draws the strip): nothing to decode at start, where sixteen files took as
+// long as a tenth of the whole start.
 #include <QIcon>
 #include <QImage>
 #include <array>

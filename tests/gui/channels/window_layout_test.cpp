@@ -3,6 +3,7 @@
 // shows six characters, and every window carries the program icon.
 #include <QApplication>
 #include <QDir>
+#include <QColorSpace>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,6 +21,14 @@
 using veltro::test::ChannelGui;
 
 namespace {
+
+// The pixels of a picture as they are drawn: neither the colour of a wholly
+// transparent pixel nor the file's colour space note counts.
+QImage AsDrawn(const QImage& picture) {
+  QImage pixels = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  pixels.setColorSpace(QColorSpace());
+  return pixels;
+}
 
 QMdiSubWindow* GridFrame(ChannelGui& gui) {
   return qobject_cast<QMdiSubWindow*>(gui.grid()->parentWidget());
@@ -125,8 +134,7 @@ class WindowLayoutTest : public QObject {
       names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
       const QImage file(folder.filePath(names.last() + QStringLiteral(".png")));
       QVERIFY2(!file.isNull(), qPrintable(names.last()));
-      QCOMPARE(veltro::app::ToolbarPicture(name).convertToFormat(QImage::Format_ARGB32),
-               file.convertToFormat(QImage::Format_ARGB32));
+      QCOMPARE(AsDrawn(veltro::app::ToolbarPicture(name)), AsDrawn(file));
     }
     QStringList files = folder.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
     files.replaceInStrings(QStringLiteral(".png"), QString());

@@ -15,6 +15,7 @@
 #include <set>
 
 #include "app/channels/flex_grid.h"
+#include "app/widgets/combo_entries.h"
 #include "app/channels/grid_texts.h"
 #include "app/channels/routine_guard.h"
 #include "app/widgets/screen_twips.h"
@@ -273,13 +274,11 @@ void frmCommChInfo::ChangShowByLanguage() {
     ShowColumn2Title(ctx_.ws.preferences.UseOffset);
 
     toneEntries_ = ToneEntries(Text(kOffText));
-    Combo[0]->clear();
-    Combo[0]->addItems(toneEntries_);
+    SetComboEntries(*Combo[0], toneEntries_);
     const std::vector<int>* entries[] = {&kPowerEntries, &kScanSkipEntries, &kSignalEntries, &kSpacingEntries};
     for (std::size_t i = 0; i < columnEntries_.size(); ++i) {
       columnEntries_[i] = TextList(ctx_.texts(), *entries[i]);
-      Combo[i + 1]->clear();
-      Combo[i + 1]->addItems(columnEntries_[i]);
+      SetComboEntries(*Combo[i + 1], columnEntries_[i]);
     }
     CommandCHInfoEdit->setText(Text(kEditButton));
     CommandHelp->setText(Text(kHelpButton));

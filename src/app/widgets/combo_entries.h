@@ -1,0 +1,13 @@
+#pragma once
+// Fills a list box with its entries in one step: a plain list of strings
+// behind the box, not an item object for each entry (the tone list has 1075
+// entries and is filled at every start and language change).
+#include <QStringList>
+
+class QComboBox;
+
+namespace veltro::app {
+
+void SetComboEntries(QComboBox& box, const QStringList& entries);
+
+}  // namespace veltro::app

@@ -361,7 +361,7 @@ void frmMain::Load() {
   ShowCHInfo(false);
   RestoreGeometry();
   prevLanguage_ = ctx_.LanguageId();
-  Change_Language();
+  // The new document's load gives every text in the user's language.
   LoadNewDoc2();
   InstallUndoTracking();
   show();

@@ -6,10 +6,28 @@
 
 namespace veltro::app {
 
+namespace {
+
+// The column titles, as high as the grid is told. The toolkit's header
+// measures every title for its natural height at each of the view's many
+// layout passes (a tenth of the work of opening the grid window), and that
+// height is never used: it is fixed here.
+class FixedHeightHeader : public QHeaderView {
+ public:
+  FixedHeightHeader(int height, QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setFixedHeight(height);
+    setHighlightSections(true);
+  }
+  QSize sizeHint() const override { return {length(), minimumHeight()}; }
+};
+
+}  // namespace
+
 // The rows and columns come after the headers are set up: a table made with
 // its 128 rows at once measures every row's header to size the hidden
 // vertical header.
-ChannelFlexGrid::ChannelFlexGrid(int rows, int columns, QWidget* parent) : QTableWidget(parent) {
+ChannelFlexGrid::ChannelFlexGrid(int rows, int columns, int headerHeight, QWidget* parent) : QTableWidget(parent) {
+  setHorizontalHeader(new FixedHeightHeader(headerHeight, this));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -10,7 +10,8 @@ namespace veltro::app {
 class ChannelFlexGrid : public QTableWidget {
   Q_OBJECT
  public:
-  ChannelFlexGrid(int rows, int columns, QWidget* parent = nullptr);
+  // The column titles are headerHeight pixels high.
+  ChannelFlexGrid(int rows, int columns, int headerHeight, QWidget* parent = nullptr);
 
  signals:
   // The left button was released over a cell.

@@ -164,7 +164,7 @@ QString frmCommChInfo::Text(int number) const {
 
 void frmCommChInfo::InitShowGrid() {
   Guarded(prompter(), "frmCommChInfo_InitShowGridError", [this] {
-    MSFlexGrid1 = new ChannelFlexGrid(kRows, kColumns, this);
+    MSFlexGrid1 = new ChannelFlexGrid(kRows, kColumns, ScreenTwipsY(this, kHeaderHeight), this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     for (int col = 0; col < kColumns; ++col) {
       MSFlexGrid1->setColumnWidth(
@@ -174,7 +174,6 @@ void frmCommChInfo::InitShowGrid() {
       title->setTextAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
       MSFlexGrid1->setHorizontalHeaderItem(col, title);
     }
-    MSFlexGrid1->horizontalHeader()->setFixedHeight(ScreenTwipsY(this, kHeaderHeight));
     // A long title takes the header's second line rather than being cut.
     MSFlexGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
 

@@ -210,16 +210,17 @@ void frmCommChInfo::InitShowGrid() {
     prototype->setTextAlignment(Qt::AlignCenter);
     prototype->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     MSFlexGrid1->setItemPrototype(prototype);
+    QTableWidgetItem numberCell(*prototype);
+    numberCell.setForeground(kNumberColour);
+    QTableWidgetItem editMark(*prototype);
+    editMark.setText(QStringLiteral(">>"));
+    editMark.setForeground(kEditMarkColour);
+    editMark.setBackground(kEditMarkBack);
     for (int row = 0; row < kRows; ++row) {
-      QTableWidgetItem* number = prototype->clone();
+      QTableWidgetItem* number = numberCell.clone();
       number->setText(QString::number(row + 1));
-      number->setForeground(kNumberColour);
       MSFlexGrid1->setItem(row, 0, number);
-      QTableWidgetItem* editMark = prototype->clone();
-      editMark->setText(QStringLiteral(">>"));
-      editMark->setForeground(kEditMarkColour);
-      editMark->setBackground(kEditMarkBack);
-      MSFlexGrid1->setItem(row, kEditButtonColumn, editMark);
+      MSFlexGrid1->setItem(row, kEditButtonColumn, editMark.clone());
     }
     HideEditors();
 
@@ -277,7 +278,8 @@ void frmCommChInfo::ChangShowByLanguage() {
     const std::vector<int>* entries[] = {&kPowerEntries, &kScanSkipEntries, &kSignalEntries, &kSpacingEntries};
     for (std::size_t i = 0; i < columnEntries_.size(); ++i) {
       columnEntries_[i] = TextList(ctx_.texts(), *entries[i]);
-      SetComboEntries(*Combo[i + 1], columnEntries_[i]);
+      Combo[i + 1]->clear();
+      Combo[i + 1]->addItems(columnEntries_[i]);
     }
     CommandCHInfoEdit->setText(Text(kEditButton));
     CommandHelp->setText(Text(kHelpButton));

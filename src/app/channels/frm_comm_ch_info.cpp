@@ -273,8 +273,11 @@ void frmCommChInfo::ChangShowByLanguage() {
     }
     ShowColumn2Title(ctx_.ws.preferences.UseOffset);
 
-    toneEntries_ = ToneEntries(Text(kOffText));
-    SetComboEntries(*Combo[0], toneEntries_);
+    // The tone list is made when its editor first opens; one shown already
+    // is made again in this language.
+    const bool toneListMade = !toneEntries_.isEmpty();
+    toneEntries_.clear();
+    if (toneListMade) MakeToneList();
     const std::vector<int>* entries[] = {&kPowerEntries, &kScanSkipEntries, &kSignalEntries, &kSpacingEntries};
     for (std::size_t i = 0; i < columnEntries_.size(); ++i) {
       columnEntries_[i] = TextList(ctx_.texts(), *entries[i]);
@@ -286,6 +289,17 @@ void frmCommChInfo::ChangShowByLanguage() {
     CommandClose->setText(Text(kCloseButton));
     cellEventsOff_ = eventsWereOff;
   });
+}
+
+QString frmCommChInfo::ToneText(int value) const {
+  return QString::fromStdString(core::ToneText(value, Text(kOffText).toStdString()));
+}
+
+void frmCommChInfo::MakeToneList() {
+  // 1075 entries: made when first needed, not at every opening of the window.
+  if (!toneEntries_.isEmpty()) return;
+  toneEntries_ = ToneEntries(Text(kOffText));
+  SetComboEntries(*Combo[0], toneEntries_);
 }
 
 void frmCommChInfo::ShowColumn2Title(bool offset) {
@@ -341,8 +355,8 @@ void frmCommChInfo::FillRow(int row) {
           QString::fromStdString(
               core::TxFreText(rx, r->ShiftFreq.Cut(), r->ShiftDir, ctx_.ws.preferences.UseOffset, band, prompter())));
   SetCell(row, 3, QString::fromLatin1(r->ChName.Cut()));
-  SetCell(row, 4, EntryOrFirst(toneEntries_, r->RxTone));
-  SetCell(row, 5, EntryOrFirst(toneEntries_, r->TxTone));
+  SetCell(row, 4, ToneText(r->RxTone));
+  SetCell(row, 5, ToneText(r->TxTone));
   const core::Int16 values[] = {r->TxPower, r->ScanSkip, r->OptSignal, r->Spacing};
   for (std::size_t i = 0; i < columnEntries_.size(); ++i) {
     SetCell(row, 6 + static_cast<int>(i), EntryOrFirst(columnEntries_[i], values[i]));
@@ -596,6 +610,7 @@ void frmCommChInfo::EnterGridEdit() {
       Text2->setFocus();
       if (!text.isEmpty()) Text2->selectAll();
     } else if (QComboBox* list = ListOfColumn(col)) {
+      if (list == Combo[0]) MakeToneList();
       list->setProperty(kHelpProperty, HelpOfColumn(col));
       PlaceEditor(list, row, col, true);
       list->show();

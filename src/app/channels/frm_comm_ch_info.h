@@ -181,7 +181,11 @@ class frmCommChInfo : public QWidget, public ChannelGridForm {
   // True while the grid scrolls because of the program's own cursor moves;
   // only the user's scrolling moves the selection with it.
   bool ownScroll_ = false;
-  QStringList toneEntries_;
+  // The decode/encode cell text of a tone value.
+  QString ToneText(int value) const;
+  // Fills the tone list box (Combo1) unless it is filled.
+  void MakeToneList();
+  QStringList toneEntries_;  // empty until the tone list box is first needed
   std::array<QStringList, 4> columnEntries_;  // columns 6..9
 };
 

@@ -9,6 +9,7 @@
 #include "app/channels/routine_guard.h"
 #include "app/widgets/no_context_menu.h"
 #include "channel_gui_fixture.h"
+#include "core/channels/tone_list.h"
 
 using veltro::test::ChannelGui;
 using Cell = QPair<int, int>;
@@ -425,6 +426,21 @@ class ChannelGridTest : public QObject {
     QCOMPARE(prompter.asked.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(prompter.asked[0].text), QStringLiteral("frmCommChInfo_SetGridData"));
     QVERIFY(prompter.asked[0].buttons == veltro::core::Buttons::Ok);
+  }
+
+  // The tone list is made when its editor first opens, and made again in a
+  // new language once it has been made.
+  void toneListIsInTheWindowsLanguage() {
+    ChannelGui gui;
+    auto* grid = gui.grid();
+    gui.ClickCell(1, 4);
+    QTRY_VERIFY(grid->Combo[0]->isVisible());
+    QCOMPARE(grid->Combo[0]->count(), veltro::core::kToneCount);
+    QCOMPARE(grid->Combo[0]->itemText(0), gui.ctx.LangText(14013));
+    gui.ctx.SetLanguage(veltro::core::LanguageId::Chinese);
+    grid->ChangShowByLanguage();
+    QCOMPARE(grid->Combo[0]->count(), veltro::core::kToneCount);
+    QCOMPARE(grid->Combo[0]->itemText(0), gui.ctx.LangText(14013));
   }
 
   void languageChangeReopensTheGridWithItsTexts() {

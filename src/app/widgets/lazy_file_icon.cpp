@@ -22,8 +22,12 @@ class LazyFileIconEngine : public QIconEngine {
     const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
     For(rect.size() * scale).paint(painter, rect, Qt::AlignCenter, mode, state);
   }
-  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return For(size).actualSize(size, mode, state);
+  // Answered from the files' sides (the pictures are square), without
+  // decoding one: a picture is never drawn larger than it is.
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    if (files_.isEmpty()) return {};
+    const int side = std::min({size.width(), size.height(), files_[IndexFor(size)].side});
+    return {side, side};
   }
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     return For(size).pixmap(size, mode, state);
@@ -45,11 +49,16 @@ class LazyFileIconEngine : public QIconEngine {
   QIconEngine* clone() const override { return new LazyFileIconEngine(files_); }
 
  private:
-  const QIcon& For(const QSize& size) {
-    if (files_.isEmpty()) return empty_;
+  qsizetype IndexFor(const QSize& size) const {
     const int wanted = std::max(size.width(), size.height());
     qsizetype index = 0;
     while (index + 1 < files_.size() && files_[index].side < wanted) ++index;
+    return index;
+  }
+
+  const QIcon& For(const QSize& size) {
+    if (files_.isEmpty()) return empty_;
+    const qsizetype index = IndexFor(size);
     if (!icons_[index]) icons_[index].emplace(files_[index].path);
     return *icons_[index];
   }

@@ -309,10 +309,15 @@ void frmCommChInfo::ShowColumn2Title(bool offset) {
 void frmCommChInfo::SetColumnTitle(int col, const QString& title) {
   // Broken between words by the program, so the titles look the same
   // whichever way the window came to show them.
+  // A title without a place to break it is shown as it is, unmeasured.
+  QTableWidgetItem* item = MSFlexGrid1->horizontalHeaderItem(col);
+  if (TitleBreak(title) <= 0) {
+    item->setText(title);
+    return;
+  }
   const QHeaderView* header = MSFlexGrid1->horizontalHeader();
   const int room = MSFlexGrid1->columnWidth(col) - 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin);
-  MSFlexGrid1->horizontalHeaderItem(col)->setText(
-      WrappedTitle(title, header->fontMetrics().horizontalAdvance(title), room));
+  item->setText(WrappedTitle(title, header->fontMetrics().horizontalAdvance(title), room));
 }
 
 // --- cells -------------------------------------------------------------------

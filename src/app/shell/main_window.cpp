@@ -365,10 +365,6 @@ void frmMain::Load() {
   LoadNewDoc2();
   InstallUndoTracking();
   show();
-  for (const QPointer<HeldTitle>& title : heldTitles_) {
-    if (title) title->Release();
-  }
-  heldTitles_.clear();
   loaded_ = true;
   TellDamagedSettings(ctx_);
 }
@@ -486,6 +482,15 @@ void frmMain::LoadBKPic() {
 }
 
 // --- activation, resize, shutdown --------------------------------------------
+
+void frmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The child windows have been shown and placed with this one.
+  for (const QPointer<HeldTitle>& title : heldTitles_) {
+    if (title) title->Release();
+  }
+  heldTitles_.clear();
+}
 
 void frmMain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);

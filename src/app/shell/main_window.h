@@ -190,6 +190,7 @@ class frmMain : public QMainWindow {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -243,7 +244,7 @@ class frmMain : public QMainWindow {
   std::vector<std::pair<QAction*, int>> menuTexts_;
   std::map<QString, QAction*> menuActions_;  // menu items and menus by name
   std::vector<QAction*> toolButtons_;  // by position, separators included
-  std::vector<QPointer<HeldTitle>> heldTitles_;  // of windows opened before the first show
+  std::vector<QPointer<HeldTitle>> heldTitles_;  // of windows opened while this window was hidden
 
   core::LanguageId prevLanguage_ = core::LanguageId::English;
   int ChEditCommand = 0;

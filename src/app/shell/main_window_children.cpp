@@ -97,8 +97,8 @@ QWidget* frmMain::ShowChildWindow(const QString& formName) {
   if (dynamic_cast<ChannelGridForm*>(widget)) widget->addActions(mnuCHEdit_->actions());
   CascadeChildWindows();
   mdi_->setActiveSubWindow(sub);
-  // A window opened before the main window is up gets its title when that
-  // has been shown and laid out with it.
+  // A window opened while the main window is hidden (at the start) gets its
+  // title when that has been shown with it.
   if (isVisible()) {
     title->Release();
   } else {

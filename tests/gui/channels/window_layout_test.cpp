@@ -124,6 +124,8 @@ class WindowLayoutTest : public QObject {
     const QIcon icon = QApplication::windowIcon();
     QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {256, 256}}));
     for (const int side : {16, 20, 48, 64, 256}) QCOMPARE(icon.pixmap(side, side).size(), QSize(side, side));
+    QCOMPARE(icon.actualSize(QSize(20, 20)), QSize(20, 20));
+    QCOMPARE(icon.actualSize(QSize(512, 512)), QSize(256, 256));
   }
 
   // The toolbar's own pictures are the files of PIC/toolbar, each of them.

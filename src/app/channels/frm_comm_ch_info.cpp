@@ -15,9 +15,9 @@
 #include <set>
 
 #include "app/channels/flex_grid.h"
-#include "app/widgets/combo_entries.h"
 #include "app/channels/grid_texts.h"
 #include "app/channels/routine_guard.h"
+#include "app/widgets/combo_entries.h"
 #include "app/widgets/screen_twips.h"
 #include "app/widgets/text_keys.h"
 #include "app/dialogs/help_viewer.h"
@@ -308,8 +308,8 @@ void frmCommChInfo::ShowColumn2Title(bool offset) {
 
 void frmCommChInfo::SetColumnTitle(int col, const QString& title) {
   // Broken between words by the program, so the titles look the same
-  // whichever way the window came to show them.
-  // A title without a place to break it is shown as it is, unmeasured.
+  // whichever way the window came to show them; a title without a place to
+  // break is shown as it is, unmeasured.
   QTableWidgetItem* item = MSFlexGrid1->horizontalHeaderItem(col);
   if (TitleBreak(title) <= 0) {
     item->setText(title);

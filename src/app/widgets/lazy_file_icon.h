@@ -15,8 +15,8 @@ struct IconFile {
   QString path;
 };
 
-// A size is drawn from the smallest file at least that large, or from the
-// largest file when none is (QIcon scales it down either way).
+// A size is drawn from the smallest file at least that large (scaled down to
+// it), or from the largest file when none is (not scaled up).
 QIcon LazyFileIcon(QList<IconFile> files);
 
 }  // namespace veltro::app

@@ -1,6 +1,5 @@
 #include "core/shell/lang_text.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -12,11 +11,6 @@ namespace {
 constexpr std::array<const char*, 21> kSectionsFrom9000 = {
     "Msg", "Menu",  "ToolBar", "Main", "Model", "ChannelInfo", "ChannelEdit", "Option",   "Radio",   "DTMF",  "TestFre",
     "EMG", "Local", "Port",    "Lang", "About", "CHEdit",      "CHBatch",     "AlertSet", "ScanSet", "KeySet"};
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 }  // namespace
 
@@ -40,7 +34,7 @@ LanguageTexts LanguageTexts::FromProfileText(std::string_view content) {
     int number = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
     if (error != std::errc() || end != key.data() + key.size() || (key.size() > 1 && key.starts_with('0'))) return;
-    if (!SameNameIgnoringCase(section, LangSection(number))) return;
+    if (!SameName(section, LangSection(number))) return;
     texts.texts_.try_emplace(number, value);
   });
   return texts;

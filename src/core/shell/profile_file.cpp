@@ -12,14 +12,6 @@ char LowerAscii(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
-}
-
 // Each line of the text with its own line end (a rewrite keeps the file's
 // line ends), after a byte-order mark at the start.
 template <class Visit>
@@ -104,6 +96,14 @@ std::string NewLineEndFor(const std::vector<std::string>& lines) {
 }
 
 }  // namespace
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return true;
+}
 
 ProfileFile ProfileFile::Parse(std::string_view content) {
   ProfileFile file;

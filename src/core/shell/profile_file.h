@@ -13,6 +13,10 @@
 
 namespace veltro::core {
 
+// Whether two section or key names are the same name (ASCII letters match
+// without regard to case).
+bool SameName(std::string_view a, std::string_view b);
+
 class ProfileFile {
  public:
   ProfileFile() = default;

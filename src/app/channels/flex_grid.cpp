@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace veltro::app {
@@ -19,6 +20,20 @@ class FixedHeightHeader : public QHeaderView {
     setHighlightSections(true);
   }
   QSize sizeHint() const override { return {length(), minimumHeight()}; }
+};
+
+// Cells that hold nothing (most of a new document's) are left to the view's
+// background: the toolkit would lay out and draw an empty text for each, a
+// quarter of the grid's first paint. Selected or focused ones are drawn.
+class EmptyCellsDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const bool marked = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+    const bool alternate = option.features & QStyleOptionViewItem::Alternate;
+    if (!marked && !alternate && index.model()->itemData(index).isEmpty()) return;
+    QStyledItemDelegate::paint(painter, option, index);
+  }
 };
 
 }  // namespace
@@ -41,6 +56,7 @@ ChannelFlexGrid::ChannelFlexGrid(int rows, int columns, int headerHeight, QWidge
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setWordWrap(false);
+  setItemDelegate(new EmptyCellsDelegate(this));
   setColumnCount(columns);
   setRowCount(rows);
 }

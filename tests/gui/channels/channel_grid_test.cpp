@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include "app/channels/routine_guard.h"
@@ -441,6 +442,27 @@ class ChannelGridTest : public QObject {
     grid->ChangShowByLanguage();
     QCOMPARE(grid->Combo[0]->count(), veltro::core::kToneCount);
     QCOMPARE(grid->Combo[0]->itemText(0), gui.ctx.LangText(14013));
+  }
+
+  // The grid leaves cells that hold nothing to its background: it must look
+  // exactly as if every cell were drawn, the current (selected, focused) cell
+  // included, empty or not.
+  void emptyCellsLookAsIfDrawn() {
+    ChannelGui gui;
+    auto* table = gui.grid()->MSFlexGrid1;
+    gui.AddChannel(3, "440");
+    for (const Cell& current : {Cell(5, 1), Cell(2, 10)}) {
+      table->setCurrentCell(current.first, current.second);
+      table->setFocus(Qt::TabFocusReason);
+      QTRY_VERIFY(table->hasFocus());
+      const QImage shown = table->viewport()->grab().toImage();
+      QAbstractItemDelegate* own = table->itemDelegate();
+      auto* everyCell = new QStyledItemDelegate(table);
+      table->setItemDelegate(everyCell);
+      QCOMPARE(table->viewport()->grab().toImage(), shown);
+      table->setItemDelegate(own);
+      delete everyCell;
+    }
   }
 
   void languageChangeReopensTheGridWithItsTexts() {

@@ -23,8 +23,8 @@ class FixedHeightHeader : public QHeaderView {
 };
 
 // Cells that hold nothing (most of a new document's) are left to the view's
-// background: the toolkit would lay out and draw an empty text for each, a
-// quarter of the grid's first paint. Selected or focused ones are drawn.
+// background: the toolkit would lay out and draw an empty text for each (a
+// fifth of the table's first paint). Selected or focused ones are drawn.
 class EmptyCellsDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;

@@ -3,11 +3,11 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <QCoreApplication>
 
 #include "app/interchange/frm_export_channels.h"
 #include "app/interchange/frm_import_preview.h"
+#include "app/print/sheet_preview_module.h"
 #include "app/shell/child_form.h"
 #include "app/shell/child_forms.h"
 #include "app/shell/main_window.h"
@@ -15,7 +15,7 @@
 #include "core/interchange/channel_import.h"
 #include "core/interchange/channel_sheet.h"
 #include "core/interchange/csv_table.h"
-#include "platform/sheet_printing.h"
+#include "platform/late_module.h"
 
 namespace veltro::app {
 
@@ -29,6 +29,7 @@ constexpr int kWritten = 34020;
 constexpr int kEmptyClipboard = 34021;
 constexpr int kPasteCaption = 34026;
 constexpr int kPreviewCaption = 34205;
+constexpr int kNoPrintModule = 34206;
 constexpr int kFileError = 9002;
 
 void Tell(frmMain& main, const QString& text, core::Icon icon = core::Icon::Warning) {
@@ -136,13 +137,15 @@ void PrintChannelSheet(frmMain& main) {
   main.SetSaveEditData();
   const std::string name = QFileInfo(QString::fromStdString(ctx.ws.CurFilePath)).fileName().toStdString();
   const QString html = QString::fromStdString(core::ChannelSheetHtml(ctx.ws, ctx.texts(), name));
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintPreviewDialog preview(&printer, &main);
-  preview.setObjectName(QStringLiteral("FrmPrintPreview"));
-  preview.setWindowTitle(ctx.LangText(kPreviewCaption));
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [&html](QPrinter* paper) { platform::PrintHtmlSheet(html, *paper); });
-  preview.exec();
+  platform::LateModule module(
+      kPrintModuleFile,
+      platform::ModuleFolders(ctx.folders().program, QCoreApplication::applicationDirPath().toStdString()));
+  const auto preview = reinterpret_cast<PreviewSheetFunction>(module.Function(kPreviewSheetSymbol));
+  if (!preview) {
+    Tell(main, ctx.LangText(kNoPrintModule).arg(QString::fromStdString(module.error())));
+    return;
+  }
+  preview(&main, ctx.LangText(kPreviewCaption), html);
 }
 
 }  // namespace veltro::app

@@ -94,7 +94,7 @@ inline constexpr TextNumberRange kTextNumberRanges[] = {
     // 34000: channel interchange and printing
     {34000, 34026},
     {34100, 34117},
-    {34200, 34205},
+    {34200, 34206},
     // 35000: everyday use: undo, shortcuts, transfers
     {35000, 35005},
     // 36000: settings editors

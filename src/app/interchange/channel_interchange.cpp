@@ -1,9 +1,9 @@
 #include "app/interchange/channel_interchange.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QCoreApplication>
 
 #include "app/interchange/frm_export_channels.h"
 #include "app/interchange/frm_import_preview.h"

@@ -7,8 +7,9 @@ namespace veltro::platform {
 
 std::vector<std::string> ModuleFolders(const std::string& programFolder, const std::string& executableFolder) {
   std::vector<std::string> folders{programFolder};
-  const QString installed = QFileInfo(QString::fromStdString(executableFolder + "/../lib/veltro-cps")).absoluteFilePath();
-  if (installed.toStdString() != programFolder) folders.push_back(installed.toStdString());
+  const std::string installed =
+      QFileInfo(QString::fromStdString(executableFolder + "/../lib/veltro-cps")).absoluteFilePath().toStdString();
+  if (installed != programFolder) folders.push_back(installed);
   return folders;
 }
 

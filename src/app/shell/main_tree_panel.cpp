@@ -21,8 +21,8 @@ MainTreePanel::MainTreePanel(QWidget* parent)
     : QWidget(parent), header_(new QLabel(this)), hideButton_(new QToolButton(this)), tree_(new QTreeWidget(this)) {
   setObjectName(QStringLiteral("PicTree"));
   header_->setObjectName(QStringLiteral("LabelModel"));
-  // In the window's own font: a bold face is a second font to load at every
-  // start (a tenth of the start-up work beyond a bare window), for one word.
+  // The header keeps the window's own font: a bold face is a second font to
+  // load at every start (a tenth of the start-up work beyond a bare window).
   header_->setAlignment(Qt::AlignCenter);
 
   // A button, not a toolbar of one: a toolbar builds its overflow button

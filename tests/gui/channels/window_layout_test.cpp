@@ -2,8 +2,8 @@
 // of the channel grid, the grid grows with its window, the name column
 // shows six characters, and every window carries the program icon.
 #include <QApplication>
-#include <QDir>
 #include <QColorSpace>
+#include <QDir>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -2,7 +2,6 @@
 #include <QAction>
 #include <QTest>
 #include <QToolButton>
-#include <QToolBar>
 #include <QTreeWidget>
 
 #include "gui/support/main_window_fixture.h"

@@ -32,9 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (table && WritesBackAsIs(*table)) {
     std::string written;
     for (const CsvRow& row : table->rows) written += CsvLine(row.cells, table->delimiter, "\r\n");
-    auto again = ParseCsv(written);
-    VELTRO_FUZZ_CHECK(again.has_value());
-    if (again->delimiter == table->delimiter) {
+    // Written back without the blank lines it left out, a table may start
+    // with a row that names another delimiter (";;" then "1,a;b"); read that
+    // way, its quoting need not hold, so only a same-delimiter file must.
+    if (DetectCsvDelimiter(written) == table->delimiter) {
+      auto again = ParseCsv(written);
+      VELTRO_FUZZ_CHECK(again.has_value());
       VELTRO_FUZZ_CHECK(again->rows.size() == table->rows.size());
       for (std::size_t i = 0; i < table->rows.size(); ++i)
         VELTRO_FUZZ_CHECK(again->rows[i].cells == table->rows[i].cells);

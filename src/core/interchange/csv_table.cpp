@@ -6,7 +6,16 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-char DetectDelimiter(std::string_view text) {
+bool IsBlankRow(const std::vector<std::string>& cells) {
+  for (const auto& cell : cells) {
+    if (cell.find_first_not_of(" \t") != std::string::npos) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+char DetectCsvDelimiter(std::string_view text) {
   // The first line that is not a comment decides (quotes are rare in headers).
   // Lines end where the reader ends them: at CR, LF or CRLF.
   std::size_t start = 0;
@@ -25,22 +34,13 @@ char DetectDelimiter(std::string_view text) {
   return ',';
 }
 
-bool IsBlankRow(const std::vector<std::string>& cells) {
-  for (const auto& cell : cells) {
-    if (cell.find_first_not_of(" \t") != std::string::npos) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 Result<CsvTable> ParseCsv(std::string_view text) {
   if (text.size() > kMaxCsvBytes) {
     return Fail(ErrorCode::InvalidArgument, "the file is larger than " + std::to_string(kMaxCsvBytes) + " bytes");
   }
 
   CsvTable table;
-  table.delimiter = DetectDelimiter(text);
+  table.delimiter = DetectCsvDelimiter(text);
   table.decimalCommaAllowed = table.delimiter != ',';
 
   int line = 1;

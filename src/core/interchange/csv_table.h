@@ -29,9 +29,13 @@ struct CsvTable {
 // Larger input is refused rather than read: a channel list is a few kB.
 inline constexpr std::size_t kMaxCsvBytes = 4 * 1024 * 1024;
 
-// The delimiter is the tab when the first row holds one, else the semicolon
-// when the first row holds one and no comma, else the comma. Fails on a
-// quoted field that is never closed and on input above kMaxCsvBytes.
+// The delimiter is the tab when the first line that is not a comment holds
+// one, else the semicolon when that line holds one and no comma, else the
+// comma. A blank first line (";;" in a semicolon file) decides too.
+char DetectCsvDelimiter(std::string_view text);
+
+// Reads with the delimiter DetectCsvDelimiter finds. Fails on a quoted field
+// that is never closed and on input above kMaxCsvBytes.
 Result<CsvTable> ParseCsv(std::string_view bytes);
 
 // One record: minimal quoting (only a cell holding the delimiter, a quote, CR

@@ -48,6 +48,7 @@ TEST(ParseCsv, ReadsWhatSpreadsheetsAndProgramsWrite) {
       {"semicolon with decimal commas", "a;b\r\n446,00625;5,0\r\n", ';', {{"a", "b"}, {"446,00625", "5,0"}}},
       {"semicolon, CR line ends", "a;b\r446,00625;5,0\r", ';', {{"a", "b"}, {"446,00625", "5,0"}}},
       {"tab", "a\tb,c\n1\t2\n", '\t', {{"a", "b,c"}, {"1", "2"}}},
+      {"an empty semicolon row first decides", ";;\r\n1,a;b\r\n", ';', {{"1,a", "b"}}},
       {"UTF-8 kept as bytes",
        "Comment\n[2m] Cz\xC4\x99stotliwo\xC5\x9B\xC4\x87\n",
        ',',

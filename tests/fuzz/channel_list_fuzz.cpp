@@ -15,11 +15,12 @@ namespace {
 using namespace veltro::core;
 
 // Rows that a written file cannot give back as they were: a first cell that
-// starts a comment, or a row of one empty cell (a blank line).
+// starts a comment or with a byte-order mark (both were quoted in the file
+// read, and the writer quotes neither), or a row of one empty cell.
 bool WritesBackAsIs(const CsvTable& table) {
   for (const CsvRow& row : table.rows) {
     if (row.cells.size() == 1 && row.cells[0].empty()) return false;
-    if (!row.cells.empty() && !row.cells[0].empty() && row.cells[0][0] == '#') return false;
+    if (!row.cells.empty() && (row.cells[0].starts_with('#') || row.cells[0].starts_with("\xEF\xBB\xBF"))) return false;
   }
   return !table.rows.empty();
 }
